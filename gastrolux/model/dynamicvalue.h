@@ -1,0 +1,42 @@
+// A value that a savegame may leave unset or hold as text: it is written back
+// exactly as it was read until the game changes it.
+#pragma once
+
+#include <QString>
+
+namespace gastrolux {
+
+class DynamicValue {
+public:
+    enum class Kind { Unset, Number, Text };
+
+    DynamicValue() = default;
+    static DynamicValue number(double v);
+    static DynamicValue text(const QString& t);
+
+    Kind kind() const { return kind_; }
+    bool isUnset() const { return kind_ == Kind::Unset; }
+
+    /// The number it stands for: a text counts as the number it spells
+    /// (0 when it spells none), an unset value as 0.
+    double toNumber() const;
+
+    /// The savegame line: a number in the saved number form (" 12,5 "),
+    /// a text unchanged, an unset value as an empty line.
+    QString toLine() const;
+
+    /// Reads a savegame line: an empty line is unset, anything else is kept as text.
+    static DynamicValue fromLine(const QString& line);
+
+    bool operator==(const DynamicValue& other) const = default;
+
+private:
+    Kind kind_ = Kind::Unset;
+    double number_ = 0.0;
+    QString text_;
+};
+
+/// A number as a savegame line: a blank before a non-negative number, one after it.
+QString savedNumberLine(double v);
+
+}  // namespace gastrolux

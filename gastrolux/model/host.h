@@ -1,0 +1,48 @@
+// What the rules need from the screens. Rules never include a widget: they
+// talk to the player and to the clock through this interface. The running game
+// implements it with the real screens; tests with a recorder.
+#pragma once
+
+#include <QString>
+
+namespace gastrolux {
+
+enum class Sound { Klick, Buget, Klong };
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    /// The game's message box; returns when the player has pressed "OK".
+    /// It holds the clock for its own duration and restores it as found.
+    virtual void meldung(const QString& text) = 0;
+    /// The platform's plain message box with an OK button (a few notices use it).
+    virtual void systemMeldung(const QString& text) { meldung(text); }
+    /// Plays a sound without waiting; a missing file plays nothing.
+    virtual void sound(Sound) {}
+
+    // The game clock. Stop and start are the only calls into it.
+    virtual void uhrStopp() = 0;
+    virtual void uhrStart() = 0;
+    virtual bool uhrLaeuft() const = 0;
+
+    /// Shows the monthly report modally (after a settlement).
+    virtual void zeigeMonatsbericht() {}
+    /// Ends the program at once, without saving.
+    virtual void beenden() = 0;
+    /// Hides the city view if it is shown (before a modal screen).
+    virtual void versteckeStadt() {}
+
+    // Refresh hooks: the state changed, the screens may redraw.
+    virtual void datumGeaendert() {}
+    /// The stock screen's price step; called only while the bank view is current.
+    virtual void kursSchritt() {}
+    /// The furniture list and its repair cost of the current branch.
+    virtual void moebelGeaendert() {}
+    /// The bank screen (totals, loan and deposit pages, stock lists).
+    virtual void bankGeaendert() {}
+    /// The trends screen.
+    virtual void trendsGeaendert() {}
+};
+
+}  // namespace gastrolux

@@ -1,0 +1,46 @@
+// German number and date texts as the game shows and saves them: the general
+// number format (shortest form, at most 15 significant digits, decimal comma,
+// no group separator) and the rounding helpers that keep values in step with it.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace gastrolux {
+
+/// The general number format: 6000 -> "6000", 12.5 -> "12,5", -0.25 -> "-0,25".
+QString formatZahl(double value);
+
+/// Parses a number written in the general format (decimal comma, blanks around
+/// allowed). Returns nothing for text that is not a number.
+std::optional<double> parseZahl(const QString& text);
+
+/// Parses a whole number (blanks around allowed); nothing for anything else.
+std::optional<qint64> parseGanzzahl(const QString& text);
+
+/// Rounds to 15 significant digits, the precision the money label keeps.
+double runde15(double value);
+
+/// Rounds to the nearest whole number, halves to the even neighbour.
+double rundeGerade(double value);
+
+/// Stores a computed value into a 16-bit field: nearest whole number, halves to
+/// even. When the result does not fit, the field keeps its old value and the
+/// call returns false.
+bool speichere16(int16_t& feld, double wert);
+
+/// Same rule for 32-bit fields.
+bool speichere32(int32_t& feld, double wert);
+
+/// Floor, as the game's Int() of a non-negative or negative value.
+inline double Int(double value) { return std::floor(value); }
+
+/// "01.03.2000"
+QString formatDatum(const QDate& date);
+std::optional<QDate> parseDatum(const QString& text);
+
+}  // namespace gastrolux

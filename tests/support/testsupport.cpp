@@ -1,0 +1,59 @@
+#include "testsupport.h"
+
+namespace gastrolux::test {
+
+void RecordingHost::meldung(const QString& text) {
+    meldungen << text;
+    log << QStringLiteral("meldung: ") + text;
+    if (beiMeldung) {
+        beiMeldung(text);
+    }
+}
+
+void RecordingHost::systemMeldung(const QString& text) {
+    meldungen << QStringLiteral("System: ") + text;
+    log << QStringLiteral("systemMeldung: ") + text;
+}
+
+void RecordingHost::sound(Sound s) {
+    sounds.push_back(s);
+    log << QStringLiteral("sound");
+}
+
+void RecordingHost::uhrStopp() {
+    laeuft = false;
+    log << QStringLiteral("uhrStopp");
+}
+
+void RecordingHost::uhrStart() {
+    laeuft = true;
+    log << QStringLiteral("uhrStart");
+}
+
+void RecordingHost::zeigeMonatsbericht() {
+    ++berichte;
+    log << QStringLiteral("bericht");
+}
+
+void RecordingHost::beenden() {
+    beendet = true;
+    log << QStringLiteral("beenden");
+}
+
+float ScriptedRandom::Rnd() {
+    if (pos_ >= values_.size()) {
+        exhausted_ = true;
+        return 0.0f;
+    }
+    return values_[pos_++];
+}
+
+float SeededRandom::Rnd() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return uniformFromBits(static_cast<uint32_t>(z >> 40));
+}
+
+}  // namespace gastrolux::test
