@@ -1,0 +1,88 @@
+#include "gastrolux/model/rules_advertising.h"
+
+#include "gastrolux/model/numberformat.h"
+
+namespace gastrolux {
+
+QString werbeLabelText(const GameState& s, int k) {
+    const Werbeart& w = s.Werbearten[k];
+    return w.Name + QStringLiteral(", Kosten: ") + QString::number(w.Kosten) + QStringLiteral(" $");
+}
+
+QStringList werbeFilialListe(const GameState& s) {
+    QStringList namen;
+    for (int i = 0; i <= s.FilialenAnzahl; ++i) {
+        namen << s.Filialen[i].Name;
+    }
+    return namen;
+}
+
+QString werbeVersucheText(const GameState& s) {
+    return QStringLiteral("Bisherige Werbeversuche: ") + QString::number(s.WerbeVersuche);
+}
+
+QString werbeAusgabenText(const GameState& s) {
+    return QStringLiteral("Bisherige Werbeausgaben: ") + QString::number(s.WerbeAusgaben) +
+           QStringLiteral(" $");
+}
+
+namespace {
+
+/// Outcome factor of the draw; the message comes before any money moves.
+double zieheErfolg(RandomSource& rnd, GameHost& host) {
+    const int r = static_cast<int>(Int(static_cast<double>(rnd.Rnd()) * 10));
+    if (r < 3) {
+        host.meldung(QStringLiteral("Die Werbekampagne lief großartig an."));
+        return 1.2;
+    }
+    if (r < 7) {
+        host.meldung(QStringLiteral("Die Werbekampagne lief gut an."));
+        return 1.0;
+    }
+    host.meldung(QStringLiteral("Die Werbekampagne kam bei den Leuten nicht so gut an."));
+    return 0.8;
+}
+
+/// A branch already at the top of the 16-bit range keeps its customers rather
+/// than wrapping round to a negative count.
+void addiereKunden(Filiale& f, double zuwachs) {
+    speichere16(f.Kunden, f.Kunden + zuwachs);
+}
+
+}  // namespace
+
+bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
+                         GameHost& host) {
+    const bool eineFiliale = auswahl.ziel == WerbeZiel::EineFiliale;
+    if (eineFiliale && (auswahl.filiale < 0 || auswahl.filiale > s.FilialenAnzahl)) {
+        host.meldung(QStringLiteral(
+            "Wenn Sie für eine bestimmte Filiale werben wollen, müssen Sie eine Filiale wählen"));
+        return false;
+    }
+    const int k = auswahl.werbeart;
+    if (k < 0 || k >= kWerbeartenAnzahl) {
+        host.meldung(
+            QStringLiteral("Sie müssen wählen welche Art von Werbung Sie betreiben wollen."));
+        return false;
+    }
+
+    const double faktor = zieheErfolg(rnd, host);
+    const int32_t kosten = s.Werbearten[k].Kosten;
+    s.setGeld(s.geld() - kosten);
+
+    const double zuwachs = (50 + 30 * k) * faktor;
+    if (eineFiliale) {
+        addiereKunden(s.Filialen[auswahl.filiale], zuwachs);
+    } else {
+        const double jeFiliale = zuwachs / (s.FilialenAnzahl + 1);
+        for (int i = 0; i <= s.FilialenAnzahl; ++i) {
+            addiereKunden(s.Filialen[i], jeFiliale);
+        }
+    }
+
+    speichere32(s.WerbeAusgaben, static_cast<double>(s.WerbeAusgaben) + kosten);
+    speichere32(s.WerbeVersuche, static_cast<double>(s.WerbeVersuche) + 1);
+    return true;
+}
+
+}  // namespace gastrolux
