@@ -1,0 +1,45 @@
+#include "gastrolux/sim/bankmonth.h"
+
+#include "gastrolux/model/numberformat.h"
+
+namespace gastrolux {
+
+namespace {
+
+void festgeldBuchen(GameState& s, GameHost& host) {
+    if (s.FestgeldMonate == 0) {
+        return;
+    }
+    // The interest is compounded on the rounded value of every month, so the
+    // payout depends on rounding each month to whole dollars (halves to even).
+    const double wert = s.FestgeldWert;
+    speichere32(s.FestgeldWert, wert + wert / 100 * s.FestgeldZins);
+    --s.FestgeldMonate;
+    if (s.FestgeldMonate == 0) {
+        s.setGeld(s.geld() + s.FestgeldWert);
+        host.meldung(
+            QStringLiteral("Die Laufzeit ihres angelegten Festgeldes ist vorbei. Ihnen wurden ") +
+            formatZahl(s.FestgeldWert) + QStringLiteral(" $ auf das Konto gezahlt"));
+    }
+}
+
+void kreditZinsBuchen(GameState& s, const BankWerte& bank) {
+    const double zins = s.KreditZins.toNumber();
+    if (zins == 0) {
+        return;
+    }
+    const double betrag = zins * bank.kreditBetrag / 100;
+    s.AnBankGezahlt = DynamicValue::number(s.AnBankGezahlt.toNumber() + betrag);
+    s.setGeld(s.geld() - betrag);
+    s.KreditVerlust += betrag;
+}
+
+}  // namespace
+
+void bankMonatsende(GameState& s, GameHost& host, const BankWerte& bank) {
+    festgeldBuchen(s, host);
+    kreditZinsBuchen(s, bank);
+    host.bankGeaendert();
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,150 @@
+#include "gastrolux/sim/clock.h"
+
+#include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/trends.h"
+#include "gastrolux/sim/incidents.h"
+#include "gastrolux/sim/settlement.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gastrolux {
+
+namespace {
+
+struct Stufe {
+    int intervall;
+    const char* beschriftung;
+};
+
+constexpr std::array<Stufe, 4> kStufen{{
+    {6000, "Langsam"},
+    {4000, "Schnell"},
+    {2000, "Schneller"},
+    {1000, "Megaschnell"},
+}};
+
+constexpr int kKlickflaeche = 43;  ///< the click area is 3 pixels wider than the bar
+
+/// RAII flag for the tick in progress.
+class TickLaeuft {
+public:
+    explicit TickLaeuft(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TickLaeuft() { flag_ = false; }
+    TickLaeuft(const TickLaeuft&) = delete;
+    TickLaeuft& operator=(const TickLaeuft&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+Tempo startTempo() { return Tempo{}; }
+
+Tempo tempoNachKlick(const Tempo& bisher, int x) {
+    x = std::clamp(x, 0, kKlickflaeche - 1);
+    const int stufe = x / 10 + 1;
+    Tempo t = bisher;
+    t.fuellung = stufe * 10;
+    // The last three pixels give a fifth level that only widens the fill.
+    if (stufe <= static_cast<int>(kStufen.size())) {
+        t.intervall = kStufen[stufe - 1].intervall;
+        t.beschriftung = QString::fromUtf8(kStufen[stufe - 1].beschriftung);
+    }
+    return t;
+}
+
+int tempoVorschau(int x) { return (static_cast<int>(Int(x / 10.0)) + 1) * 10; }
+
+QString monatsName(int monat) {
+    static const std::array<QString, 12> namen{
+        QStringLiteral("Januar"),  QStringLiteral("Februar"),   QStringLiteral("März"),
+        QStringLiteral("April"),   QStringLiteral("Mai"),       QStringLiteral("Juni"),
+        QStringLiteral("Juli"),    QStringLiteral("August"),    QStringLiteral("September"),
+        QStringLiteral("Oktober"), QStringLiteral("November"),  QStringLiteral("Dezember"),
+    };
+    if (monat < 1 || monat > 12) {
+        return {};
+    }
+    return namen[monat - 1];
+}
+
+QString datumText(const QDate& datum) {
+    return QString::number(datum.day()) + QStringLiteral(". ") + monatsName(datum.month()) +
+           QLatin1Char(' ') + QString::number(datum.year()).rightJustified(4, QLatin1Char('0'));
+}
+
+Spieluhr::Spieluhr(GameState& s, GameHost& host, RandomSource& rnd, const BankWerte& bank,
+                   Monatsbericht& bericht)
+    : s_(s), host_(host), rnd_(rnd), bank_(bank), bericht_(bericht) {}
+
+bool Spieluhr::tick() {
+    if (beendet_ || imTick_) {
+        return !beendet_;
+    }
+    TickLaeuft laeuft(imTick_);
+
+    const int tag = s_.Datum.day();
+    if (tag == 5 || tag == 16 || tag == 27) {
+        // The price histories end at index 999; the pointer stays on the last day.
+        if (s_.KursTag < kKursTage - 1) {
+            ++s_.KursTag;
+        }
+        if (s_.Ansicht == QLatin1String("Bank/Aktien")) {
+            host_.kursSchritt();
+        }
+    }
+
+    // Judged on the money at the start of the day: a settlement that leaves the
+    // player broke ends the game only on the next tick, after its report.
+    if (s_.geld() < -1000) {
+        host_.meldung(QStringLiteral(
+            "Sie sind pleite! Vielen Dank für das Spielen des Gastrolux!"));
+        beendet_ = true;
+        host_.beenden();
+        return false;
+    }
+
+    taeglicherVorfall(s_, host_, rnd_);
+
+    const int monat = s_.Datum.month();
+    s_.Datum = s_.Datum.addDays(1);
+    if (s_.Datum.month() != monat) {
+        monatsende();
+    }
+
+    host_.datumGeaendert();
+    return true;
+}
+
+void Spieluhr::monatsende() {
+    Berechne(s_, rnd_);
+    host_.trendsGeaendert();
+    if (s_.FilialenAnzahl < 0) {
+        return;
+    }
+    host_.uhrStopp();
+    Rechne(s_, host_, rnd_, bank_, bericht_);
+    host_.versteckeStadt();
+    host_.zeigeMonatsbericht();
+    host_.uhrStart();
+}
+
+bool Spieluhr::tempoKlick(int x) {
+    tempo_ = tempoNachKlick(tempo_, x);
+    return tick();
+}
+
+bool Spieluhr::monatBeenden() {
+    if (imTick_ || !s_.Datum.isValid()) {
+        return !beendet_;
+    }
+    const int monat = s_.Datum.month();
+    while (!beendet_ && s_.Datum.month() == monat) {
+        tick();
+    }
+    return !beendet_;
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,282 @@
+#include "gastrolux/sim/settlement.h"
+
+#include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/satisfaction.h"
+#include "gastrolux/sim/bankmonth.h"
+#include "gastrolux/sim/incidents.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gastrolux {
+
+namespace {
+
+/// What one settlement works with; nothing of it outlives the month.
+struct Abrechnung {
+    GameState& s;
+    GameHost& host;
+    RandomSource& rnd;
+    Monatsbericht& bericht;
+    int anzahl = 0;                                 ///< branches 0..anzahl-1
+    std::array<bool, kMaxFilialen> geschlossen{};   ///< branch cannot open this month
+    double kosten = 0;                              ///< K: rent and salaries, whole $
+    double marge = 0;                               ///< M: average profit per guest
+    double einnahmen = 0;                           ///< revenue of the chain, whole $
+    double ergebnis = 0;                            ///< R, after tax when positive
+};
+
+int beruf(const Filiale& f, const QString& name) {
+    int n = 0;
+    for (int j = 0; j < f.angestellte(); ++j) {
+        if (f.Angestellte[j].Beruf == name) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+void abnutzen(Abrechnung& a) {
+    for (int i = 0; i < a.anzahl; ++i) {
+        Filiale& f = a.s.Filialen[i];
+        // Chairs before tables: the draws must come in this order.
+        for (int j = 0; j < f.StuhlAnzahl; ++j) {
+            Stuhl& st = f.Stuehle[j];
+            speichere16(st.Zustand, st.Zustand - Int(static_cast<double>(a.rnd.Rnd()) * 3));
+        }
+        for (int j = 0; j < f.TischAnzahl; ++j) {
+            Tisch& t = f.Tische[j];
+            speichere16(t.Zustand, t.Zustand - Int(static_cast<double>(a.rnd.Rnd()) * 3));
+        }
+    }
+}
+
+void kostenErmitteln(Abrechnung& a) {
+    double k = 0;
+    for (int i = 0; i < a.anzahl; ++i) {
+        const Filiale& f = a.s.Filialen[i];
+        if (f.HausNr >= 0 && f.HausNr < kMaxHaeuser) {
+            k += a.s.Haeuser[f.HausNr].Miete;
+        }
+        for (int j = 0; j < f.angestellte(); ++j) {
+            k += f.Angestellte[j].Gehalt;
+        }
+    }
+    a.kosten = k;
+    a.bericht.PK = formatZahl(k);
+    a.bericht.EA = formatZahl(-k);
+}
+
+void schliesse(Abrechnung& a, int i, const QString& meldung) {
+    a.bericht.meldungen << meldung;
+    a.geschlossen[i] = true;
+}
+
+/// Three passes, so that the list shows all furniture lines first, then the
+/// menus, then the staff.
+void schliessungenPruefen(Abrechnung& a) {
+    const GameState& s = a.s;
+    for (int i = 0; i < a.anzahl; ++i) {
+        const Filiale& f = s.Filialen[i];
+        const bool tische = f.TischAnzahl > 0;
+        const bool stuehle = f.StuhlAnzahl > 0;
+        if (!tische && !stuehle) {
+            schliesse(a, i, QStringLiteral("Sie brauchen bei der Filiale '") + f.Name +
+                                QStringLiteral("' noch Möbel!"));
+            continue;
+        }
+        if (!tische) {
+            schliesse(a, i, QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                                QStringLiteral("' noch Tische!"));
+        }
+        if (!stuehle) {
+            schliesse(a, i, QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                                QStringLiteral("' noch Stühle!"));
+        }
+    }
+    for (int i = 0; i < a.anzahl; ++i) {
+        const Filiale& f = s.Filialen[i];
+        if (f.gerichte() == 0) {
+            schliesse(a, i, QStringLiteral("Sie haben bei Filiale '") + f.Name +
+                                QStringLiteral("' noch keine Rezepte auf der Karte!"));
+        }
+    }
+    static const QString koch = QStringLiteral("Koch");
+    static const QString service = QStringLiteral("Service");
+    static const QString aushilfe = QStringLiteral("Aushilfe");
+    for (int i = 0; i < a.anzahl; ++i) {
+        const Filiale& f = s.Filialen[i];
+        const bool hatKoch = beruf(f, koch) > 0;
+        const bool hatService = beruf(f, service) > 0;
+        const bool hatAushilfe = beruf(f, aushilfe) > 0;
+        const QString vorn = QStringLiteral("Sie müssen bei der Filiale '") + f.Name;
+        if (!hatKoch && !hatService) {
+            schliesse(a, i, vorn + QStringLiteral("' noch Personal anstellen!"));
+        } else if (!hatKoch) {
+            schliesse(a, i, vorn + QStringLiteral("' noch einen Koch anstellen!"));
+        } else if (!hatAushilfe) {
+            schliesse(a, i, vorn + QStringLiteral("' noch eine Aushilfe anstellen!"));
+        } else if (!hatService) {
+            schliesse(a, i, vorn + QStringLiteral("' noch eine Bedienung anstellen!"));
+        }
+    }
+}
+
+bool keineGeoeffnet(const Abrechnung& a) {
+    return std::all_of(a.geschlossen.begin(), a.geschlossen.begin() + a.anzahl,
+                       [](bool g) { return g; });
+}
+
+/// The result can only be negative or zero in an early exit, so it is red;
+/// the messages list always has the closure lines then.
+void ergebnisFarbeUndKnopf(Abrechnung& a, double ergebnis) {
+    a.bericht.EAGruen = ergebnis > 0;
+    a.bericht.meldungenKnopfSichtbar = !a.bericht.meldungen.isEmpty();
+}
+
+/// One branch that cannot open: the month costs money and nothing else moves;
+/// the money loses its fraction first.
+void ersterAbbruch(Abrechnung& a) {
+    a.bericht.Gaeste = QStringLiteral("0");
+    a.bericht.Einnahmen = QStringLiteral("0");
+    ergebnisFarbeUndKnopf(a, -a.kosten);
+    a.s.setGeld(Int(a.s.geld()) - a.kosten);
+    a.host.moebelGeaendert();
+}
+
+void zufriedenheit(Abrechnung& a) {
+    a.bericht.zufriedenheitBreite = 0;
+    const double S = berechneZufriedenheitAbrechnung(a.s, a.geschlossen, a.rnd);
+    // The bar is a picture cut to whole pixels.
+    a.bericht.zufriedenheitBreite = static_cast<int>(Int(2 * S));
+}
+
+/// No branch could open: the costs are paid as they are (this exit keeps the
+/// fraction of the money) and the bar disappears.
+void zweiterAbbruch(Abrechnung& a) {
+    a.bericht.EA = formatZahl(-a.kosten);
+    a.bericht.Einnahmen = QStringLiteral("0");
+    a.bericht.Gaeste = QStringLiteral("0");
+    ergebnisFarbeUndKnopf(a, -a.kosten);
+    a.s.setGeld(a.s.geld() - a.kosten);
+    a.bericht.zufriedenheitSichtbar = false;
+    a.host.moebelGeaendert();
+}
+
+/// Returns false when no branch opened and the settlement has ended.
+bool gaesteErmitteln(Abrechnung& a) {
+    a.bericht.Gaeste = QStringLiteral("0");
+    a.bericht.Einnahmen = QStringLiteral("0");
+    if (keineGeoeffnet(a)) {
+        // Branch 0 is closed, so it is the only one whose guests are reset.
+        a.s.Filialen[0].GaesteMonat = 0;
+        zweiterAbbruch(a);
+        return false;
+    }
+    for (int i = 0; i < a.anzahl; ++i) {
+        Filiale& f = a.s.Filialen[i];
+        if (a.geschlossen[i]) {
+            f.GaesteMonat = 0;
+        } else {
+            speichere16(f.GaesteMonat, f.Kunden + Int(f.Kunden / 4.0));
+        }
+    }
+    a.bericht.zufriedenheitSichtbar = true;
+    return true;
+}
+
+/// One margin for the whole chain: every dish on every menu counts once,
+/// closed branches included.
+void margeErmitteln(Abrechnung& a) {
+    double summe = 0;
+    int gerichte = 0;
+    for (int i = 0; i < a.anzahl; ++i) {
+        const Filiale& f = a.s.Filialen[i];
+        for (int j = 0; j < f.gerichte(); ++j) {
+            summe += f.Gerichte[j].Verkauf - f.Gerichte[j].Einkauf;
+        }
+        gerichte += f.gerichte();
+    }
+    a.marge = gerichte > 0 ? summe / gerichte : 0;
+}
+
+void sitzplaetzePruefen(Abrechnung& a) {
+    for (int i = 0; i < a.anzahl; ++i) {
+        Filiale& f = a.s.Filialen[i];
+        const int kapazitaet = 200 * f.StuhlAnzahl;
+        if (f.GaesteMonat > kapazitaet) {
+            speichere16(f.GaesteMonat, kapazitaet);
+            a.bericht.meldungen << QStringLiteral("Sie haben zuwenig Sitzplätze bei der Filiale \"") +
+                                       f.Name + QStringLiteral("\"!");
+        }
+    }
+}
+
+void summieren(Abrechnung& a) {
+    double gaeste = 0;
+    for (int i = 0; i < a.anzahl; ++i) {
+        Filiale& f = a.s.Filialen[i];
+        gaeste += f.GaesteMonat;
+        speichere16(f.Umsatz, f.GaesteMonat * a.marge);
+    }
+    // From the total, not the sum of the branches' rounded revenues.
+    a.einnahmen = Int(a.marge * gaeste);
+    a.bericht.Gaeste = formatZahl(gaeste);
+    a.bericht.Einnahmen = formatZahl(a.einnahmen);
+}
+
+void ergebnisErmitteln(Abrechnung& a) {
+    a.ergebnis = a.einnahmen - a.kosten;
+    if (a.ergebnis > 0) {
+        a.ergebnis = Int(DFRech(a.ergebnis));
+        // Shown so that revenue minus costs reads as the result after tax.
+        a.bericht.Einnahmen = formatZahl(a.kosten + a.ergebnis);
+    }
+    a.bericht.EA = formatZahl(a.ergebnis);
+    a.bericht.EAGruen = a.ergebnis > 0;
+}
+
+void buchen(Abrechnung& a) { a.s.setGeld(Int(a.s.geld()) + a.ergebnis); }
+
+}  // namespace
+
+double DFRech(double p) {
+    if (p < 20500) {
+        return p - (p / 200) * (p / 200);
+    }
+    return p - 103 * p / 200;
+}
+
+void Rechne(GameState& s, GameHost& host, RandomSource& rnd, const BankWerte& bank,
+            Monatsbericht& bericht) {
+    Abrechnung a{s, host, rnd, bericht};
+    a.anzahl = std::clamp(s.FilialenAnzahl + 1, 0, kMaxFilialen);
+    if (a.anzahl == 0) {
+        return;  // the clock settles only with a branch; nothing to close otherwise
+    }
+
+    host.sound(Sound::Buget);
+    bankMonatsende(s, host, bank);
+    abnutzen(a);
+    kostenErmitteln(a);
+    bericht.meldungen.clear();
+    schliessungenPruefen(a);
+    if (a.anzahl == 1 && a.geschlossen[0]) {
+        ersterAbbruch(a);
+        return;
+    }
+    zufriedenheit(a);
+    if (!gaesteErmitteln(a)) {
+        return;
+    }
+    margeErmitteln(a);
+    sitzplaetzePruefen(a);
+    summieren(a);
+    ergebnisErmitteln(a);
+    bericht.meldungenKnopfSichtbar = !bericht.meldungen.isEmpty();
+    pruefeUeberlastung(s, host, rnd);
+    buchen(a);
+    host.moebelGeaendert();
+}
+
+}  // namespace gastrolux
