@@ -1,0 +1,201 @@
+#include "gastrolux/model/rules_bank.h"
+
+#include "gastrolux/model/numberformat.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gastrolux {
+
+namespace {
+
+struct Laufzeit {
+    int monate;
+    double angezeigt;
+    int32_t gespeichert;  ///< the shown rate to the nearest whole percent
+};
+
+constexpr std::array<Laufzeit, kLaufzeiten> kLaufzeitTabelle = {{
+    {6, 3.2, 3},
+    {12, 3.8, 4},
+    {18, 4.3, 4},
+    {24, 4.9, 5},
+    {36, 5.3, 5},
+}};
+
+const Laufzeit& laufzeit(int index) {
+    return kLaufzeitTabelle[static_cast<size_t>(std::clamp(index, 0, kLaufzeiten - 1))];
+}
+
+constexpr int32_t kKreditMin = 1000;
+constexpr int32_t kKreditMax = 20000;
+constexpr int32_t kKreditSchritt = 500;
+
+QString dollar(double betrag) {
+    return formatZahl(betrag) + QStringLiteral(" $");
+}
+
+}  // namespace
+
+int laufzeitMonate(int index) {
+    return laufzeit(index).monate;
+}
+
+QString laufzeitName(int index) {
+    return QString::number(laufzeit(index).monate) + QStringLiteral(" Monate");
+}
+
+double laufzeitZinsAngezeigt(int index) {
+    return laufzeit(index).angezeigt;
+}
+
+int32_t laufzeitZinsGespeichert(int index) {
+    return laufzeit(index).gespeichert;
+}
+
+double kreditZinsFuer(int32_t betrag) {
+    // No amount on the 500-$ grid lies halfway between two tenths, so the kind
+    // of rounding never shows; the division gives the same double as "7,8".
+    return rundeGerade((8.0 - betrag / 9000.0) * 10) / 10;
+}
+
+bool kreditLaeuft(const GameState& s) {
+    return s.KreditZins.toNumber() != 0;
+}
+
+bool festgeldLaeuft(const GameState& s) {
+    return s.FestgeldMonate != 0;
+}
+
+void festgeldBetragAendern(const GameState& s, BankWerte& w, FestgeldSchritt schritt) {
+    if (festgeldLaeuft(s)) {
+        return;
+    }
+    switch (schritt) {
+        case FestgeldSchritt::MinusGross:
+            if (w.festgeldBetrag > 20000) {
+                w.festgeldBetrag -= 20000;
+            }
+            break;
+        case FestgeldSchritt::Minus:
+            if (w.festgeldBetrag > 1000) {
+                w.festgeldBetrag -= 1000;
+            }
+            break;
+        case FestgeldSchritt::Plus:
+            speichere32(w.festgeldBetrag, w.festgeldBetrag + 1000.0);
+            break;
+        case FestgeldSchritt::PlusGross:
+            speichere32(w.festgeldBetrag, w.festgeldBetrag + 20000.0);
+            break;
+    }
+}
+
+void festgeldLaufzeitAendern(const GameState& s, BankWerte& w, int richtung) {
+    if (festgeldLaeuft(s)) {
+        return;
+    }
+    const int schritt = richtung > 0 ? 1 : -1;
+    w.festgeldLaufzeit = ((w.festgeldLaufzeit + schritt) % kLaufzeiten + kLaufzeiten) % kLaufzeiten;
+}
+
+void kreditBetragAendern(const GameState& s, BankWerte& w, int richtung) {
+    if (kreditLaeuft(s)) {
+        return;
+    }
+    if (richtung > 0 && w.kreditBetrag < kKreditMax) {
+        w.kreditBetrag += kKreditSchritt;
+    } else if (richtung < 0 && w.kreditBetrag > kKreditMin) {
+        w.kreditBetrag -= kKreditSchritt;
+    }
+}
+
+bool festgeldAnlegen(GameState& s, const BankWerte& w, GameHost& host) {
+    // A second deposit would overwrite the running one and lose its value.
+    if (festgeldLaeuft(s)) {
+        return false;
+    }
+    if (w.festgeldBetrag > s.geld()) {
+        host.meldung(QStringLiteral("Sie haben nicht genug Geld"));
+        return false;
+    }
+    s.FestgeldWert = w.festgeldBetrag;
+    s.setGeld(s.geld() - w.festgeldBetrag);
+    s.FestgeldSumme += w.festgeldBetrag;
+    s.FestgeldZins = laufzeitZinsGespeichert(w.festgeldLaufzeit);
+    s.FestgeldMonate = static_cast<int16_t>(laufzeitMonate(w.festgeldLaufzeit));
+    host.bankGeaendert();
+    return true;
+}
+
+bool kreditAufnehmen(GameState& s, const BankWerte& w, GameHost& host) {
+    // Only one loan at a time: its principal is the one amount on the screen.
+    if (kreditLaeuft(s)) {
+        return false;
+    }
+    s.AnBankGezahlt = DynamicValue::number(0);
+    s.KreditZins = DynamicValue::text(formatZahl(kreditZinsFuer(w.kreditBetrag)));
+    host.meldung(QStringLiteral("Sie haben einen Kredit in Höhe von ") +
+                 QString::number(w.kreditBetrag) +
+                 QStringLiteral(" $ augenommen! Sie sollten ihn möglichst schnell zurückzahlen."));
+    // The loan pays out in whole dollars: the cents of the balance are dropped.
+    s.setGeld(Int(s.geld()) + w.kreditBetrag);
+    s.KreditSumme += w.kreditBetrag;
+    host.bankGeaendert();
+    return true;
+}
+
+bool kreditZurueckzahlen(GameState& s, const BankWerte& w, GameHost& host) {
+    if (!kreditLaeuft(s)) {
+        return false;
+    }
+    if (s.geld() - w.kreditBetrag < 0) {
+        host.meldung(QStringLiteral("Sie haben nicht genug Geld um den Kredit zurück zu zahlen!"));
+        return false;
+    }
+    s.setGeld(s.geld() - w.kreditBetrag);
+    s.KreditZins = DynamicValue::number(0);
+    host.bankGeaendert();
+    return true;
+}
+
+FestgeldSeite festgeldSeite(const GameState& s, const BankWerte& w) {
+    FestgeldSeite seite;
+    seite.betrag = dollar(w.festgeldBetrag);
+    seite.zins = formatZahl(laufzeitZinsAngezeigt(w.festgeldLaufzeit)) + QStringLiteral(" %");
+    if (festgeldLaeuft(s)) {
+        seite.knoepfe = false;
+        seite.laufzeit =
+            QStringLiteral("Noch ") + QString::number(s.FestgeldMonate) + QStringLiteral(" Monate");
+        seite.status = QStringLiteral("Wert der angelegten Summe: ") + dollar(s.FestgeldWert) +
+                       QLatin1Char('\n') + QStringLiteral("Bisheriger Gewinn: ") +
+                       dollar(static_cast<double>(s.FestgeldWert) - w.festgeldBetrag);
+    } else {
+        seite.laufzeit = laufzeitName(w.festgeldLaufzeit);
+    }
+    return seite;
+}
+
+KreditSeite kreditSeite(const GameState& s, const BankWerte& w) {
+    KreditSeite seite;
+    seite.betrag = dollar(w.kreditBetrag);
+    seite.zins = formatZahl(kreditZinsFuer(w.kreditBetrag)) + QStringLiteral(" %");
+    if (kreditLaeuft(s)) {
+        seite.aufnehmen = false;
+        seite.zurueckzahlen = true;
+        seite.status = QStringLiteral("Sie haben bisher ") +
+                       formatZahl(s.AnBankGezahlt.toNumber()) +
+                       QStringLiteral(" $ an die Bank gezahlt.");
+    }
+    return seite;
+}
+
+BankSummen bankSummen(const GameState& s) {
+    return {
+        QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: ") + dollar(s.KreditSumme),
+        QStringLiteral("Gesamter Verlust durch Kreditrückzahlungen: ") + dollar(s.KreditVerlust),
+        QStringLiteral("Gesamte Summe ihrer angelegten Festgelder: ") + dollar(s.FestgeldSumme),
+    };
+}
+
+}  // namespace gastrolux
