@@ -297,7 +297,8 @@ void TestRulesBank::seitenleiste() {
     QCOMPARE(summen.kreditSumme, QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: 4500 $"));
     QCOMPARE(summen.kreditVerlust,
              QStringLiteral("Gesamter Verlust durch Kreditrückzahlungen: 312,5 $"));
-    QCOMPARE(summen.festgeldSumme, QStringLiteral("Gesamte Summe ihrer angelegten Festgelder: 0 $"));
+    QCOMPARE(summen.festgeldSumme,
+             QStringLiteral("Gesamte Summe ihrer angelegten Festgelder: 0 $"));
 }
 
 QTEST_GUILESS_MAIN(TestRulesBank)
