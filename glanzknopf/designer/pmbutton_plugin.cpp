@@ -75,7 +75,7 @@ QString PmButtonPlugin::domXml() const
    <double>14.25</double>
   </property>
   <property name="Hilfe">
-   <string>Hilfe</string>
+   <string notr="true">Hilfe</string>
   </property>
  </widget>
  <customwidgets>

@@ -92,6 +92,7 @@ private slots:
     void releaseWithoutPressIsNoClick();
     void eachOfTwoHeldButtonsClicks();
     void clickHandlerMayDeleteTheButton();
+    void hiddenWhilePressedComesBackAtRest();
     void sizeIsFixedWhateverTheHostAsks_data();
     void sizeIsFixedWhateverTheHostAsks();
     void picturesDifferBetweenStates();
@@ -249,6 +250,20 @@ void TestPmButton::clickHandlerMayDeleteTheButton()
     press(*b, {30, 30});
     release(*b, {30, 30});
     QVERIFY(alive.isNull());
+}
+
+void TestPmButton::hiddenWhilePressedComesBackAtRest()
+{
+    // A screen may be hidden under a held button; the release then goes nowhere.
+    QWidget host;
+    auto *b = new pmbutton(&host);
+    host.show();
+    enter(*b);
+    press(*b, {30, 30});
+    b->hide();
+    b->show();
+    QVERIFY(b->look() != Look::Pressed);
+    QCOMPARE(b->captionRect().topLeft(), QPoint(0, 6));
 }
 
 void TestPmButton::sizeIsFixedWhateverTheHostAsks_data()

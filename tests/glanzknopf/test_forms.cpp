@@ -1,6 +1,8 @@
-// Forms with image buttons loaded at run time through QUiLoader and the
-// built Designer plugin: stored values, missing keys, new controls.
+// Forms with image buttons: compiled by uic the way the game's screens are,
+// and loaded at run time through QUiLoader and the built Designer plugin.
 #include "glanzknopf/pmbutton.h"
+
+#include "ui_all_keys.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -26,12 +28,13 @@ QString form(const char *name)
 
 } // namespace
 
-class TestPmButtonUiLoader : public QObject
+class TestPmButtonForms : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void compiledFormBuildsTheButton();
     void formsLoadStoredOrDefaultValues_data();
     void formsLoadStoredOrDefaultValues();
     void loadedButtonsRefuseHilfe();
@@ -44,14 +47,14 @@ private:
     QUiLoader m_loader;
 };
 
-void TestPmButtonUiLoader::initTestCase()
+void TestPmButtonForms::initTestCase()
 {
     m_loader.addPluginPath(pluginDir());
     QVERIFY2(m_loader.availableWidgets().contains(QStringLiteral("Glanzknopf::pmbutton")),
              qPrintable(m_loader.availableWidgets().join(' ')));
 }
 
-std::unique_ptr<QWidget> TestPmButtonUiLoader::load(const QString &path)
+std::unique_ptr<QWidget> TestPmButtonForms::load(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -59,7 +62,7 @@ std::unique_ptr<QWidget> TestPmButtonUiLoader::load(const QString &path)
     return std::unique_ptr<QWidget>(m_loader.load(&file));
 }
 
-std::unique_ptr<QWidget> TestPmButtonUiLoader::loadXml(const QString &xml)
+std::unique_ptr<QWidget> TestPmButtonForms::loadXml(const QString &xml)
 {
     QByteArray bytes = xml.toUtf8();
     QBuffer buffer(&bytes);
@@ -67,7 +70,21 @@ std::unique_ptr<QWidget> TestPmButtonUiLoader::loadXml(const QString &xml)
     return std::unique_ptr<QWidget>(m_loader.load(&buffer));
 }
 
-void TestPmButtonUiLoader::formsLoadStoredOrDefaultValues_data()
+void TestPmButtonForms::compiledFormBuildsTheButton()
+{
+    // A form that keeps the default Hilfe builds without a single warning.
+    QTest::failOnWarning(QRegularExpression("."));
+    QWidget mask;
+    Ui::Maske ui;
+    ui.setupUi(&mask);
+    QCOMPARE(ui.Command1->Caption(), QStringLiteral("Bestellen"));
+    QCOMPARE(ui.Command1->FontSize(), 9.75);
+    QCOMPARE(ui.Command1->Hilfe(), QStringLiteral("Hilfe"));
+    QCOMPARE(ui.Command1->geometry(), QRect(40, 400, 243, 39));
+    QVERIFY(!ui.Command1->isDesignMode());
+}
+
+void TestPmButtonForms::formsLoadStoredOrDefaultValues_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("caption");
@@ -76,7 +93,7 @@ void TestPmButtonUiLoader::formsLoadStoredOrDefaultValues_data()
     QTest::newRow("no Caption, no FontSize") << form("without_caption_and_fontsize.ui") << "Aussehen" << 12.0;
 }
 
-void TestPmButtonUiLoader::formsLoadStoredOrDefaultValues()
+void TestPmButtonForms::formsLoadStoredOrDefaultValues()
 {
     QFETCH(QString, file);
     QFETCH(QString, caption);
@@ -93,7 +110,7 @@ void TestPmButtonUiLoader::formsLoadStoredOrDefaultValues()
     QCOMPARE(button->geometry(), QRect(40, 400, 243, 39));
 }
 
-void TestPmButtonUiLoader::loadedButtonsRefuseHilfe()
+void TestPmButtonForms::loadedButtonsRefuseHilfe()
 {
     const auto mask = load(form("all_keys.ui"));
     QVERIFY(mask);
@@ -106,7 +123,7 @@ void TestPmButtonUiLoader::loadedButtonsRefuseHilfe()
     QCOMPARE(button->Hilfe(), QStringLiteral("Hilfe"));
 }
 
-void TestPmButtonUiLoader::newControlSaysHallo()
+void TestPmButtonForms::newControlSaysHallo()
 {
     QPluginLoader plugin(QStringLiteral(GLANZKNOPF_PLUGIN_FILE));
     auto *widget = qobject_cast<QDesignerCustomWidgetInterface *>(plugin.instance());
@@ -126,5 +143,5 @@ void TestPmButtonUiLoader::newControlSaysHallo()
     QCOMPARE(button->size(), QSize(243, 39));
 }
 
-QTEST_MAIN(TestPmButtonUiLoader)
-#include "test_uiloader.moc"
+QTEST_MAIN(TestPmButtonForms)
+#include "test_forms.moc"
