@@ -1,0 +1,253 @@
+#include "gastrolux/model/rules_property.h"
+
+#include "gastrolux/model/numberformat.h"
+
+#include <algorithm>
+
+namespace gastrolux {
+
+namespace {
+
+const QString kKeinAngebot = QStringLiteral(
+    "Zur Zeit wird kein Haus mehr zum Mieten oder Kaufen angeboten. Sie können nur noch mit "
+    "ihren bisherigen Filialen und Lagern arbeiten.");
+const QString kNichtMehrAngeboten =
+    QStringLiteral("Dieses Haus wird nicht mehr angeboten. Bitte klicken Sie erneut auf 'Suchen'.");
+const QString kMaxFilialenErreicht =
+    QStringLiteral("Sie können höchstens 100 Filialen besitzen. Eine weitere ist nicht möglich!");
+const QString kMaxLagerErreicht =
+    QStringLiteral("Sie können höchstens 100 Lager besitzen. Ein weiteres ist nicht möglich!");
+
+/// The shown house if it can still be taken; refuses with a notice otherwise.
+/// The list lives on the screen and may be stale (a game loaded over it), so
+/// the house itself is asked whether it is still on offer: nothing may be
+/// rented or bought twice.
+std::optional<int16_t> angebotenesHaus(const GameState& s, const Angebote& a, GameHost& host) {
+    const auto h = a.haus();
+    if (!h) {
+        host.meldung(kKeinAngebot);
+        return std::nullopt;
+    }
+    if (*h < 1 || *h > s.HausAnzahl || *h >= kMaxHaeuser ||
+        s.Haeuser[*h].Angebot == kNichtAngeboten) {
+        host.meldung(kNichtMehrAngeboten);
+        return std::nullopt;
+    }
+    return h;
+}
+
+bool platzFuerFiliale(const GameState& s, GameHost& host) {
+    if (s.FilialenAnzahl + 1 >= kMaxFilialen) {
+        host.meldung(kMaxFilialenErreicht);
+        return false;
+    }
+    return true;
+}
+
+bool platzFuerLager(const GameState& s, GameHost& host) {
+    if (s.LagerAnzahl + 1 >= kMaxLager) {
+        host.meldung(kMaxLagerErreicht);
+        return false;
+    }
+    return true;
+}
+
+/// The restaurant name dialog with the clock off while it is open.
+std::optional<QString> frageRestaurantName(const GameState& s, GameHost& host,
+                                           const NamensDialoge& d) {
+    host.uhrStopp();
+    auto name = d.restaurantName(vorschlagRestaurantName(s));
+    host.uhrStart();
+    return name;
+}
+
+QString frageLagerName(const GameState& s, GameHost& host, const NamensDialoge& d) {
+    host.uhrStopp();
+    QString name = d.lagerName(vorschlagLagerName(s));
+    host.uhrStart();
+    return name;
+}
+
+void neueFiliale(GameState& s, const QString& name, int16_t h) {
+    ++s.FilialenAnzahl;
+    Filiale& f = s.Filialen[s.FilialenAnzahl];
+    f.Name = name;
+    f.HausNr = h;
+    s.AktFiliale = s.FilialenAnzahl;
+}
+
+void neuesLager(GameState& s, const QString& name, int16_t h) {
+    ++s.LagerAnzahl;
+    Lager& l = s.Lagerhaeuser[s.LagerAnzahl];
+    l.Name = name;
+    l.HausNr = h;
+    // A slot may hold an assignment left over from a loaded game; a new
+    // warehouse always starts unassigned.
+    l.FilialeNr = -1;
+}
+
+}  // namespace
+
+std::optional<int16_t> Angebote::haus() const {
+    if (Angebote.empty() || AngebotPos < 0 || AngebotPos >= AngebotAnzahl()) {
+        return std::nullopt;
+    }
+    return Angebote[AngebotPos];
+}
+
+int32_t lagerPreis(int32_t vollerPreis) {
+    return static_cast<int32_t>(Int(vollerPreis / 4.0));
+}
+
+HausTexte hausTexte(const Haus& h, bool alsLager) {
+    HausTexte t;
+    t.groesse = QStringLiteral("Grösse: ") +
+                (h.Angebot != 0 ? QStringLiteral("Gross") : QStringLiteral("Klein"));
+    t.kunden = QStringLiteral("Potenzielle Kunden: ") + QString::number(h.Kunden);
+    const int32_t miete = alsLager ? lagerPreis(h.Miete) : h.Miete;
+    const int32_t preis = alsLager ? lagerPreis(h.Kaufpreis) : h.Kaufpreis;
+    t.miete = QStringLiteral("Miete: ") + QString::number(miete) + QStringLiteral(" $");
+    t.kaufpreis = QStringLiteral("Kaufpreis: ") + QString::number(preis) + QStringLiteral(" $");
+    return t;
+}
+
+void baueAngebote(const GameState& s, Angebote& a) {
+    a.Angebote.clear();
+    const int letztes = std::min<int>(s.HausAnzahl, kMaxHaeuser - 1);
+    for (int i = 1; i <= letztes; ++i) {
+        if (s.Haeuser[i].Angebot != kNichtAngeboten) {
+            a.Angebote.push_back(static_cast<int16_t>(i));
+        }
+    }
+    a.AngebotPos = 0;
+}
+
+std::optional<int16_t> suchen(const GameState& s, Angebote& a, GameHost& host) {
+    baueAngebote(s, a);
+    a.alsLager = false;
+    if (a.Angebote.empty()) {
+        host.meldung(kKeinAngebot);
+        return std::nullopt;
+    }
+    return a.haus();
+}
+
+std::optional<int16_t> blaettereAngebot(Angebote& a, bool vorwaerts, GameHost& host) {
+    a.alsLager = false;
+    if (a.Angebote.empty()) {
+        host.meldung(kKeinAngebot);
+        return std::nullopt;
+    }
+    if (vorwaerts) {
+        ++a.AngebotPos;
+        if (a.AngebotPos >= a.AngebotAnzahl()) {
+            a.AngebotPos = 0;
+        }
+    } else {
+        if (a.AngebotPos <= 0 || a.AngebotPos > a.AngebotAnzahl()) {
+            a.AngebotPos = a.AngebotAnzahl();
+        }
+        --a.AngebotPos;
+    }
+    return a.haus();
+}
+
+QString vorschlagRestaurantName(const GameState& s) {
+    return QStringLiteral("Filiale Nr. ") + QString::number(s.FilialenAnzahl + 2);
+}
+
+QString vorschlagLagerName(const GameState& s) {
+    return QStringLiteral("Lager Nr. ") + QString::number(s.LagerAnzahl + 2);
+}
+
+HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialoge& dialoge) {
+    const auto h = angebotenesHaus(s, a, host);
+    if (!h) {
+        return HausErgebnis::Abgelehnt;
+    }
+    if (a.alsLager) {
+        if (!platzFuerLager(s, host)) {
+            return HausErgebnis::Abgelehnt;
+        }
+        host.versteckeStadt();
+        const QString name = frageLagerName(s, host, dialoge);
+        neuesLager(s, name, *h);
+        // A rented warehouse keeps its rent in the house record, but no
+        // settlement ever charges it.
+        s.Haeuser[*h].Angebot = kNichtAngeboten;
+        baueAngebote(s, a);
+        host.meldung(QStringLiteral(
+            "Sie haben ein neues Lager gemietet. Sie können unter dem Menüpunk 'Lager zuweisen' "
+            "einer Filiale ihr Lager zuweisen."));
+        return HausErgebnis::LagerEroeffnet;
+    }
+
+    if (!platzFuerFiliale(s, host)) {
+        return HausErgebnis::Abgelehnt;
+    }
+    host.versteckeStadt();
+    const auto name = frageRestaurantName(s, host, dialoge);
+    if (!name) {
+        return HausErgebnis::Abgebrochen;
+    }
+    // The fee is announced first and charged without a money test: renting
+    // never fails for lack of money.
+    host.meldung(QStringLiteral("Sie müssen 2000$ für die Einrichtung der Küche zahlen."));
+    s.setGeld(s.geld() - kKuechenGebuehr);
+    neueFiliale(s, *name, *h);
+    s.Haeuser[*h].Angebot = kNichtAngeboten;
+    baueAngebote(s, a);
+    return HausErgebnis::FilialeEroeffnet;
+}
+
+HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialoge& dialoge) {
+    const auto h = angebotenesHaus(s, a, host);
+    if (!h) {
+        return HausErgebnis::Abgelehnt;
+    }
+    Haus& haus = s.Haeuser[*h];
+    if (a.alsLager) {
+        if (!platzFuerLager(s, host)) {
+            return HausErgebnis::Abgelehnt;
+        }
+        const int32_t preis = lagerPreis(haus.Kaufpreis);
+        if (s.geld() - preis < 0) {
+            host.meldung(QStringLiteral("Sie haben zuwenig Geld!"));
+            return HausErgebnis::Abgelehnt;
+        }
+        // Paid before the name dialog, which cannot be cancelled.
+        s.setGeld(s.geld() - preis);
+        host.versteckeStadt();
+        const QString name = frageLagerName(s, host, dialoge);
+        neuesLager(s, name, *h);
+        haus.Miete = 0;
+        haus.Angebot = kNichtAngeboten;
+        baueAngebote(s, a);
+        host.meldung(QStringLiteral(
+            "Sie haben ein neues Lager gekauft. Sie können unter dem Menüpunk 'Lager zuweisen' "
+            "einer Filiale ihr Lager zuweisen."));
+        return HausErgebnis::LagerEroeffnet;
+    }
+
+    if (!platzFuerFiliale(s, host)) {
+        return HausErgebnis::Abgelehnt;
+    }
+    if (s.geld() - haus.Kaufpreis < 0) {
+        host.meldung(QStringLiteral("Sie haben zu wenig Geld um dieses Haus zu kaufen!"));
+        return HausErgebnis::Abgelehnt;
+    }
+    host.versteckeStadt();
+    const auto name = frageRestaurantName(s, host, dialoge);
+    if (!name) {
+        return HausErgebnis::Abgebrochen;
+    }
+    neueFiliale(s, *name, *h);
+    // A bought branch pays no rent, and buying carries no kitchen fee.
+    haus.Miete = 0;
+    haus.Angebot = kNichtAngeboten;
+    s.setGeld(s.geld() - haus.Kaufpreis);
+    baueAngebote(s, a);
+    return HausErgebnis::FilialeEroeffnet;
+}
+
+}  // namespace gastrolux
