@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "art_city.h"
+#include "art_ui.h"
 #include "artkit.h"
 
 namespace {
@@ -34,6 +35,15 @@ int main(int argc, char** argv) {
     }
     saveBmp(artcity::backdrop(), res, QStringLiteral("resbg.bmp"));
     saveBmp(artcity::marker(), res, QStringLiteral("ress.bmp"));
+
+    for (const auto& list : {artui::framePictures(), artui::scenePictures()}) {
+        for (const artui::Picture& pic : list) {
+            if (!artkit::savePng(pic.image, res.filePath(pic.file))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(res.filePath(pic.file)));
+                ok = false;
+            }
+        }
+    }
 
     std::printf("pictures written to %s\n", qPrintable(res.path()));
     return ok ? 0 : 1;
