@@ -1,0 +1,105 @@
+#include "gastrolux/model/rules_overview.h"
+
+#include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/satisfaction.h"
+
+namespace gastrolux {
+
+namespace {
+
+QString dollar(double betrag) {
+    return formatZahl(betrag) + QStringLiteral(" $");
+}
+
+ZufriedenheitsZeile zeile(double wert) {
+    // After a settlement ZufPreise holds a markup such as 1.8868: its bar is
+    // then only a few pixels wide, which is what the player sees until the
+    // overview is activated again.
+    return {formatZahl(wert), static_cast<int>(rundeGerade(2 * wert))};
+}
+
+/// Index of the current branch's house, or -1 for a slot with no valid house.
+int hausDerFiliale(const GameState& s) {
+    const int nr = s.aktFiliale().HausNr;
+    return nr >= 0 && nr < kMaxHaeuser ? nr : -1;
+}
+
+}  // namespace
+
+void uebersichtAktivieren(GameState& s) {
+    berechneZufriedenheitUebersicht(s);
+}
+
+UebersichtDaten uebersichtDaten(const GameState& s) {
+    UebersichtDaten d;
+    const Filiale& f = s.aktFiliale();
+    d.ueberschrift = QStringLiteral("Übersicht von ") + f.Name;
+    d.zufriedenheitUeberschrift = QStringLiteral("Zufriedenheit der Gäste von ") + f.Name;
+
+    if (const int nr = hausDerFiliale(s); nr >= 0) {
+        const Haus& h = s.Haeuser[nr];
+        if (h.Miete != 0) {
+            d.miete = QStringLiteral("Miete: ") + dollar(h.Miete);
+            d.nachtraeglichKaufen = true;
+        } else {
+            d.miete = QStringLiteral("Sie haben diese Filiale gekauft");
+        }
+        d.kaufpreis = QStringLiteral("Kaufpreis: ") + dollar(h.Kaufpreis);
+    }
+
+    int service = 0;
+    int koeche = 0;
+    int aushilfen = 0;
+    for (int j = 0; j <= f.AngestelltenAnzahl && j < kMaxAngestellte; ++j) {
+        const QString& beruf = f.Angestellte[j].Beruf;
+        if (beruf == QLatin1String("Service")) {
+            ++service;
+        } else if (beruf == QLatin1String("Koch")) {
+            ++koeche;
+        } else if (beruf == QLatin1String("Aushilfe")) {
+            ++aushilfen;
+        }
+    }
+    d.bedienungen = QString::number(service) + QStringLiteral(" Bedienung(en)");
+    d.koeche = QString::number(koeche) +
+               (koeche == 1 ? QStringLiteral(" Koch") : QStringLiteral(" Köche"));
+    d.aushilfen = QString::number(aushilfen) + QStringLiteral(" Aushilfe(n)");
+
+    // Several warehouses may supply one branch; the last one in index order is named.
+    d.lager = QStringLiteral("Kein Lager zugeteilt");
+    for (int k = 0; k <= s.LagerAnzahl && k < kMaxLager; ++k) {
+        if (s.Lagerhaeuser[k].FilialeNr == s.AktFiliale) {
+            d.lager = QStringLiteral("Zugeteiltes Lager: ") + s.Lagerhaeuser[k].Name;
+        }
+    }
+
+    d.personal = zeile(s.ZufPersonal[s.AktFiliale]);
+    d.einrichtung = zeile(s.ZufEinrichtung[s.AktFiliale]);
+    d.preise = zeile(s.ZufPreise[s.AktFiliale]);
+    d.gesamt = zeile(uebersichtGesamt(s, s.AktFiliale));
+
+    d.gaeste = QStringLiteral("Gäste im letzten Monat : ") + QString::number(f.GaesteMonat);
+    d.einnahmen = QStringLiteral("Einnahmen im letzten Monat : ") + QString::number(f.Umsatz) +
+                  QStringLiteral("$");
+    return d;
+}
+
+bool nachtraeglichKaufen(GameState& s, GameHost& host) {
+    const int nr = s.FilialenAnzahl >= 0 ? hausDerFiliale(s) : -1;
+    // The button is hidden once the house is bought; a second purchase would
+    // charge the price again for nothing.
+    if (nr < 0 || s.Haeuser[nr].Miete == 0) {
+        return false;
+    }
+    Haus& h = s.Haeuser[nr];
+    if (s.geld() - h.Kaufpreis < 0) {
+        host.meldung(QStringLiteral("Sie haben zuwenig Geld um die Filiale zu kaufen!"));
+        return false;
+    }
+    s.setGeld(s.geld() - h.Kaufpreis);
+    h.Miete = 0;
+    host.meldung(QStringLiteral("Sie haben die Filiale gekauft"));
+    return true;
+}
+
+}  // namespace gastrolux
