@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,19 +22,117 @@ const QLocale& deutsch() {
 
 }  // namespace
 
+namespace {
+
+/// True when the value might lie exactly halfway between two 15-digit
+/// decimals. Only then can the shortest correctly rounded form and the
+/// locale's rounding (halves away from zero) disagree. A tie needs a decimal
+/// expansion that ends at the 16th significant digit, so the value must be a
+/// multiple of 2^-n for the number n of decimals that digit sits at; the n
+/// taken here is a little too large, which only lets more values through.
+bool koennteGleichstandSein(double value) {
+    const int binaer = std::ilogb(value);
+    const int dezimal = static_cast<int>(std::floor(binaer * 0.30102999566398120)) - 1;
+    const int n = 16 - dezimal;
+    const double skaliert = std::ldexp(value, n);
+    return skaliert == std::floor(skaliert);
+}
+
+/// The German general format of a value, or nothing where the quick path
+/// cannot be sure to agree with the locale.
+std::optional<QString> schnellesFormat(double value) {
+    if (!std::isfinite(value) || koennteGleichstandSein(value)) {
+        return std::nullopt;
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    if (r.ec != std::errc()) {
+        return std::nullopt;
+    }
+    // %.15g and the German general format differ only in the decimal comma
+    // and the capital E of the exponent.
+    for (char* p = buf; p != r.ptr; ++p) {
+        if (*p == '.') {
+            *p = ',';
+        } else if (*p == 'e') {
+            *p = 'E';
+        }
+    }
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
+/// A number in the plain form the game writes ([-]digits[,digits][E[+-]digits]),
+/// converted without the locale; nothing for any other shape.
+std::optional<double> schnellesLesen(QStringView t) {
+    char buf[64];
+    if (t.size() >= static_cast<qsizetype>(sizeof buf)) {
+        return std::nullopt;
+    }
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto ziffern = [&] {
+        const qsizetype start = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9') {
+            buf[i] = static_cast<char>(t[i].unicode());
+            ++i;
+        }
+        return i > start;
+    };
+    if (i < n && t[i] == u'-') {
+        buf[i++] = '-';
+    }
+    if (!ziffern()) {
+        return std::nullopt;
+    }
+    if (i < n && t[i] == u',') {
+        buf[i++] = '.';
+        if (!ziffern()) {
+            return std::nullopt;
+        }
+    }
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        buf[i++] = 'e';
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+            buf[i] = static_cast<char>(t[i].unicode());
+            ++i;
+        }
+        if (!ziffern()) {
+            return std::nullopt;
+        }
+    }
+    if (i != n) {
+        return std::nullopt;
+    }
+    double v = 0;
+    const auto r = std::from_chars(buf, buf + n, v);
+    if (r.ec != std::errc() || r.ptr != buf + n || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
+
 QString formatZahl(double value) {
     if (value == 0.0) {
         return QStringLiteral("0");  // also for -0.0
     }
-    QString text = deutsch().toString(value, 'g', 15);
+    // A savegame holds some 16000 prices, so the common case must not go
+    // through QLocale; the locale stays the reference for the rare rest.
+    if (auto schnell = schnellesFormat(value)) {
+        return *schnell;
+    }
     // QLocale writes "1,5E+20"; the game's general format uses the same shape.
-    return text;
+    return deutsch().toString(value, 'g', 15);
 }
 
-std::optional<double> parseZahl(const QString& text) {
-    const QString t = text.trimmed();
+std::optional<double> parseZahl(QStringView text) {
+    const QStringView t = text.trimmed();
     if (t.isEmpty()) {
         return std::nullopt;
+    }
+    if (auto schnell = schnellesLesen(t)) {
+        return schnell;
     }
     bool ok = false;
     const double v = deutsch().toDouble(t, &ok);
@@ -43,8 +142,8 @@ std::optional<double> parseZahl(const QString& text) {
     return v;
 }
 
-std::optional<qint64> parseGanzzahl(const QString& text) {
-    const QString t = text.trimmed();
+std::optional<qint64> parseGanzzahl(QStringView text) {
+    const QStringView t = text.trimmed();
     bool ok = false;
     const qint64 v = t.toLongLong(&ok, 10);
     if (!ok) {

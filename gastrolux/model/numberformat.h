@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <cmath>
 #include <cstdint>
@@ -17,10 +18,10 @@ QString formatZahl(double value);
 
 /// Parses a number written in the general format (decimal comma, blanks around
 /// allowed). Returns nothing for text that is not a number.
-std::optional<double> parseZahl(const QString& text);
+std::optional<double> parseZahl(QStringView text);
 
 /// Parses a whole number (blanks around allowed); nothing for anything else.
-std::optional<qint64> parseGanzzahl(const QString& text);
+std::optional<qint64> parseGanzzahl(QStringView text);
 
 /// Rounds to 15 significant digits, the precision the money label keeps.
 double runde15(double value);

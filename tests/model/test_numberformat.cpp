@@ -1,0 +1,187 @@
+// The German number and date texts and the rounding helpers that keep stored
+// values in step with them.
+#include "gastrolux/model/numberformat.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+using namespace gastrolux;
+
+class TestNumberFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formatZahl_data() {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ganz") << 6000.0 << "6000";
+        QTest::newRow("Dezimalkomma") << 12.5 << "12,5";
+        QTest::newRow("negativ") << -0.25 << "-0,25";
+        QTest::newRow("minus null") << -0.0 << "0";
+        QTest::newRow("Binärbruch wird gekürzt") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("15 Stellen") << 123456789.123456789 << "123456789,123457";
+        QTest::newRow("keine Tausenderpunkte") << -1234567.5 << "-1234567,5";
+        QTest::newRow("größte ohne Exponent") << 1e14 << "100000000000000";
+        QTest::newRow("Exponent") << 1e15 << "1E+15";
+        QTest::newRow("kleiner Exponent") << 1.5e-7 << "1,5E-07";
+        QTest::newRow("klein ohne Exponent") << 0.0001 << "0,0001";
+        // Exactly halfway at the 16th digit: the locale rounds away from zero.
+        QTest::newRow("Gleichstand") << 354423550918858.5 << "354423550918859";
+        QTest::newRow("Gleichstand negativ") << -46630560356634.25 << "-46630560356634,3";
+    }
+    void formatZahl() {
+        QFETCH(double, wert);
+        QFETCH(QString, text);
+        QCOMPARE(gastrolux::formatZahl(wert), text);
+    }
+
+    // The quick path must write exactly what the German locale writes.
+    void formatZahlWieDasGebietsschema() {
+        QLocale de(QLocale::German, QLocale::Germany);
+        de.setNumberOptions(QLocale::OmitGroupSeparator);
+        std::mt19937_64 g(20000301);
+        int abweichungen = 0;
+        for (int i = 0; i < 100000; ++i) {
+            double v = 0;
+            switch (i % 4) {
+                case 0: {
+                    const uint64_t bits = g();
+                    std::memcpy(&v, &bits, sizeof v);
+                    break;
+                }
+                case 1:
+                    v = std::uniform_real_distribution<double>(-1e6, 1e6)(g);
+                    break;
+                case 2:  // quarters of large numbers hit halfway cases often
+                    v = std::round(std::uniform_real_distribution<double>(-1e17, 1e17)(g)) / 4;
+                    break;
+                default:
+                    v = std::round(std::uniform_real_distribution<double>(-1e7, 1e7)(g)) / 100;
+                    break;
+            }
+            if (!std::isfinite(v) || v == 0) {
+                continue;
+            }
+            if (gastrolux::formatZahl(v) != de.toString(v, 'g', 15) && ++abweichungen < 5) {
+                qWarning("%.17g: %s != %s", v, qPrintable(gastrolux::formatZahl(v)),
+                         qPrintable(de.toString(v, 'g', 15)));
+            }
+        }
+        QCOMPARE(abweichungen, 0);
+    }
+
+    void parseZahl_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("Dezimalkomma") << "12,5" << true << 12.5;
+        QTest::newRow("Leerzeichen drumherum") << " 12,5 " << true << 12.5;
+        QTest::newRow("negativ") << "-1 " << true << -1.0;
+        QTest::newRow("Exponent") << "1E+20" << true << 1e20;
+        QTest::newRow("kleiner Exponent") << "1,5E-07" << true << 1.5e-7;
+        QTest::newRow("Pluszeichen") << "+5" << true << 5.0;
+        QTest::newRow("Punkt ist kein Dezimalzeichen") << "12.5" << false << 0.0;
+        QTest::newRow("Tausenderpunkt") << "1.000" << false << 0.0;
+        QTest::newRow("leer") << "" << false << 0.0;
+        QTest::newRow("nur Leerzeichen") << "   " << false << 0.0;
+        QTest::newRow("Text") << "abc" << false << 0.0;
+        QTest::newRow("zwei Kommas") << "1,2,3" << false << 0.0;
+        QTest::newRow("unendlich groß") << "1E+400" << false << 0.0;
+    }
+    void parseZahl() {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QFETCH(double, wert);
+        const auto v = gastrolux::parseZahl(text);
+        QCOMPARE(v.has_value(), gueltig);
+        if (gueltig) {
+            QCOMPARE(*v, wert);
+        }
+    }
+
+    void textUndWertBleibenGleich() {
+        std::mt19937_64 g(7);
+        for (int i = 0; i < 20000; ++i) {
+            const double v = std::uniform_real_distribution<double>(-1e5, 1e5)(g);
+            const QString text = gastrolux::formatZahl(v);
+            const auto zurueck = gastrolux::parseZahl(text);
+            QVERIFY(zurueck.has_value());
+            QCOMPARE(*zurueck, runde15(v));
+            QCOMPARE(gastrolux::formatZahl(*zurueck), text);
+        }
+    }
+
+    void parseGanzzahl() {
+        QCOMPARE(gastrolux::parseGanzzahl(u" 15 "), std::optional<qint64>(15));
+        QCOMPARE(gastrolux::parseGanzzahl(u"-1 "), std::optional<qint64>(-1));
+        QVERIFY(!gastrolux::parseGanzzahl(u"1,5"));
+        QVERIFY(!gastrolux::parseGanzzahl(u""));
+    }
+
+    void rundeGerade_data() {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<double>("erwartet");
+        QTest::newRow("0,5") << 0.5 << 0.0;
+        QTest::newRow("1,5") << 1.5 << 2.0;
+        QTest::newRow("2,5") << 2.5 << 2.0;
+        QTest::newRow("-1,5") << -1.5 << -2.0;
+        QTest::newRow("-2,5") << -2.5 << -2.0;
+        QTest::newRow("knapp unter halb") << 2.4999999 << 2.0;
+        QTest::newRow("knapp über halb") << 2.5000001 << 3.0;
+    }
+    void rundeGerade() {
+        QFETCH(double, wert);
+        QFETCH(double, erwartet);
+        QCOMPARE(gastrolux::rundeGerade(wert), erwartet);
+    }
+
+    void speichere16_data() {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<bool>("passt");
+        QTest::addColumn<int>("feld");  // the field afterwards; it starts at 77
+        QTest::newRow("halb zur geraden abwärts") << 2.5 << true << 2;
+        QTest::newRow("halb zur geraden aufwärts") << 3.5 << true << 4;
+        QTest::newRow("negativ halb") << -650.5 << true << -650;
+        QTest::newRow("größter Wert") << 32767.4 << true << 32767;
+        QTest::newRow("rundet über den Rand") << 32767.5 << false << 77;
+        QTest::newRow("kleinster Wert, halb zur geraden") << -32768.5 << true << -32768;
+        QTest::newRow("unter dem Rand") << -32769.0 << false << 77;
+        QTest::newRow("weit darüber") << 1e10 << false << 77;
+        QTest::newRow("keine Zahl") << std::numeric_limits<double>::quiet_NaN() << false << 77;
+        QTest::newRow("unendlich") << std::numeric_limits<double>::infinity() << false << 77;
+    }
+    void speichere16() {
+        QFETCH(double, wert);
+        QFETCH(bool, passt);
+        QFETCH(int, feld);
+        int16_t f = 77;
+        QCOMPARE(gastrolux::speichere16(f, wert), passt);
+        QCOMPARE(static_cast<int>(f), feld);
+    }
+
+    void speichere32() {
+        int32_t f = 5;
+        QVERIFY(gastrolux::speichere32(f, 2147483647.4));
+        QCOMPARE(f, 2147483647);
+        QVERIFY(!gastrolux::speichere32(f, 2147483647.5));
+        QCOMPARE(f, 2147483647);
+        QVERIFY(gastrolux::speichere32(f, -0.5));
+        QCOMPARE(f, 0);
+    }
+
+    void datum() {
+        QCOMPARE(formatDatum(QDate(2000, 3, 1)), QStringLiteral("01.03.2000"));
+        QCOMPARE(parseDatum(QStringLiteral("31.07.2001")), std::optional<QDate>(QDate(2001, 7, 31)));
+        QVERIFY(!parseDatum(QStringLiteral("30.02.2001")));
+        QVERIFY(!parseDatum(QStringLiteral("2001-07-31")));
+        QVERIFY(!parseDatum(QString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumberFormat)
+#include "test_numberformat.moc"
