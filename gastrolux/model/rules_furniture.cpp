@@ -1,0 +1,195 @@
+#include "gastrolux/model/rules_furniture.h"
+
+#include "gastrolux/model/numberformat.h"
+
+#include <algorithm>
+
+namespace gastrolux {
+
+namespace {
+
+constexpr int kZeilenHoehe = 24;   ///< pixels per row of the furniture list
+constexpr int kSichtHoehe = 313;   ///< height of the list's window
+constexpr int kScrollSchritt = 5;  ///< pixels per timer step
+
+const MoebelKatalog& katalog(const GameState& s, int moebelWahl) {
+    const int stufe = s.sterneStufe();
+    return moebelWahl == kMoebelWahlStuehle ? s.StuhlKatalog[stufe] : s.TischKatalog[stufe];
+}
+
+int letzterArtikel(const MoebelKatalog& k) {
+    return std::min<int>(k.Anzahl, kMaxKatalogArtikel - 1);
+}
+
+QString eintrag(const MoebelKatalog& k, int i) {
+    return k.Bezeichnung[i] + QStringLiteral(" (") + k.Preis[i] + QStringLiteral("$)");
+}
+
+}  // namespace
+
+QStringList listeMoebel(GameState& s, Einkauf& e) {
+    e.auswahl.reset();
+    QStringList liste;
+    if (!e.moebelWahl) {
+        return liste;
+    }
+    if (*e.moebelWahl != kMoebelWahlStuehle && s.Sterne.isUnset()) {
+        s.Sterne = DynamicValue::number(0);
+    }
+    const MoebelKatalog& k = katalog(s, *e.moebelWahl);
+    for (int i = 0; i <= letzterArtikel(k); ++i) {
+        liste << eintrag(k, i);
+    }
+    return liste;
+}
+
+QStringList waehleStufe(GameState& s, Einkauf& e, int stufe) {
+    s.Sterne = DynamicValue::number(std::clamp(stufe, 0, kQualitaetsStufen - 1));
+    return listeMoebel(s, e);
+}
+
+QStringList waehleMoebelArt(GameState& s, Einkauf& e, int moebelWahl) {
+    e.moebelWahl = moebelWahl;
+    return listeMoebel(s, e);
+}
+
+bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host,
+                 const std::function<void()>& zuwenigGeld) {
+    Filiale& f = s.aktFiliale();
+    const int stufe = s.sterneStufe();
+    if (!e.auswahl || !e.moebelWahl || *e.auswahl < 0 ||
+        *e.auswahl > letzterArtikel(katalog(s, *e.moebelWahl))) {
+        host.meldung(QStringLiteral("Sie müssen ein Möbelstück auswählen!"));
+        return false;
+    }
+    // Counts out of their range (only a damaged savegame has them) count as
+    // full, so that no purchase writes outside the branch's arrays.
+    const bool kaputt = f.TischAnzahl < 0 || f.StuhlAnzahl < 0;
+    if (kaputt || f.TischAnzahl + f.StuhlAnzahl >= kMaxMoebelProFiliale) {
+        host.meldung(QStringLiteral("Sie können selbst mit Lager maximal 60 Möbelstücke kauften!"));
+        return false;
+    }
+    const bool stuhl = *e.moebelWahl == kMoebelWahlStuehle;
+    const int i = *e.auswahl;
+    const MoebelKatalog& k = katalog(s, *e.moebelWahl);
+    const double preis = parseZahl(k.Preis[i]).value_or(0);
+    // The money test comes before the seat test, so a player short of money
+    // hears about the money even when no seat is free.
+    if (s.geld() - preis < 0) {
+        if (zuwenigGeld) {
+            zuwenigGeld();
+        } else {
+            host.meldung(QStringLiteral("Sie haben zuwenig Geld!"));
+        }
+        return false;
+    }
+    const QString name = eintrag(k, i);
+    if (stuhl) {
+        // At or above the seats: a loaded game may hold more chairs than
+        // seats, and that must not let a further chair in either.
+        if (f.StuhlAnzahl >= sitzplaetze(f)) {
+            host.meldung(QStringLiteral(
+                "Sie sollten bevor Sie Stühle kaufen erst einmal weitere Tische kaufen um Platz "
+                "für die Stühle zu haben!"));
+            return false;
+        }
+        Stuhl& neu = f.Stuehle[f.StuhlAnzahl];
+        neu.Name = name;
+        neu.Qualitaet = static_cast<int16_t>(stufe + 1);
+        neu.Zustand = 100;
+        ++f.StuhlAnzahl;
+    } else {
+        Tisch& neu = f.Tische[f.TischAnzahl];
+        neu.Name = name;
+        neu.Qualitaet = static_cast<int16_t>(stufe + 1);
+        neu.Zustand = 100;
+        neu.Plaetze = k.Plaetze[i];
+        ++f.TischAnzahl;
+    }
+    s.setGeld(s.geld() - preis);
+    host.moebelGeaendert();
+    return true;
+}
+
+int sitzplaetze(const Filiale& f) {
+    int plaetze = 0;
+    for (int i = 0; i < f.TischAnzahl && i < kMaxTische; ++i) {
+        plaetze += f.Tische[i].Plaetze;
+    }
+    return plaetze;
+}
+
+int reparaturKosten(const Filiale& f) {
+    int kosten = 0;
+    for (int i = 0; i < f.StuhlAnzahl && i < kMaxStuehle; ++i) {
+        kosten += 100 - f.Stuehle[i].Zustand;
+    }
+    for (int i = 0; i < f.TischAnzahl && i < kMaxTische; ++i) {
+        kosten += 100 - f.Tische[i].Zustand;
+    }
+    return kosten;
+}
+
+int sternBreite(int qualitaet) {
+    switch (qualitaet) {
+        case 1:
+            return 29;
+        case 2:
+            return 70;
+        case 3:
+            return 110;
+        default:
+            return 0;
+    }
+}
+
+MoebelUebersicht fillUp(const GameState& s, MoebelListe& liste) {
+    const Filiale& f = s.aktFiliale();
+    MoebelUebersicht u;
+    u.plaetzeText =
+        QStringLiteral("Plätze für Stühle an den Tischen:") + QString::number(sitzplaetze(f));
+    u.stuehleText = QStringLiteral("Anzahl Stühle: ") + QString::number(f.StuhlAnzahl);
+    for (int i = 0; i < f.StuhlAnzahl && i < kMaxStuehle; ++i) {
+        u.zeilen.push_back({f.Stuehle[i].Name, f.Stuehle[i].Zustand, f.Stuehle[i].Qualitaet});
+    }
+    for (int i = 0; i < f.TischAnzahl && i < kMaxTische; ++i) {
+        u.zeilen.push_back({f.Tische[i].Name, f.Tische[i].Zustand, f.Tische[i].Qualitaet});
+    }
+    u.kosten = reparaturKosten(f);
+    if (u.kosten != 0) {
+        u.reparierenSichtbar = true;
+        u.kostenText =
+            QStringLiteral("Reparaturkosten: ") + QString::number(u.kosten) + QStringLiteral(" $");
+        liste.gemerkteKosten = u.kosten;
+    }
+    return u;
+}
+
+void reparieren(GameState& s, MoebelListe& liste, GameHost& host) {
+    Filiale& f = s.aktFiliale();
+    for (int i = 0; i < f.StuhlAnzahl && i < kMaxStuehle; ++i) {
+        f.Stuehle[i].Zustand = 100;
+    }
+    for (int i = 0; i < f.TischAnzahl && i < kMaxTische; ++i) {
+        f.Tische[i].Zustand = 100;
+    }
+    // The refresh finds no cost now and keeps the remembered one: the player
+    // pays what was shown before the click.
+    host.moebelGeaendert();
+    const int kosten = liste.gemerkteKosten;
+    s.setGeld(s.geld() - kosten);
+    host.meldung(QStringLiteral("Alle Möbel wurden für ") + QString::number(kosten) +
+                 QStringLiteral(" $ repariert"));
+}
+
+int scrolleHoch(int top) {
+    return top < 0 ? top + kScrollSchritt : top;
+}
+
+int scrolleRunter(int top, int zeilen) {
+    // Moves while the top is at or above the limit, so it overshoots the
+    // limit by up to one step: 20 rows stop at -170, not at -167.
+    return top >= kSichtHoehe - kZeilenHoehe * zeilen ? top - kScrollSchritt : top;
+}
+
+}  // namespace gastrolux
