@@ -5,7 +5,9 @@
 namespace gastrolux {
 
 const std::array<const char*, kBewerberNamen>& bewerberNamen() {
-    static const std::array<const char*, kBewerberNamen> names = {
+    // to_array sizes the table from its entries, so a missing name is a
+    // compile error instead of a null entry.
+    static constexpr auto names = std::to_array<const char*>({
         "Thomas Bauer",        "Sabine Keller",        "Michael Wagner",      "Petra Schulz",
         "Andreas Becker",      "Claudia Hoffmann",     "Stefan Richter",      "Monika Krüger",
         "Jürgen Wolf",         "Birgit Neumann",       "Frank Schwarz",       "Ute Zimmermann",
@@ -35,8 +37,8 @@ const std::array<const char*, kBewerberNamen>& bewerberNamen() {
         "Frieder Vollmer",     "Hannelore Brenner",    "Jens Haase",          "Lena Moser",
         "Walter Kolb",         "Irene Ebert",          "Otto Kurz",           "Rosemarie Wendt",
         "Fritz Hauser",        "Gisela Marx",          "Ludwig Stark",        "Edith Bock",
-        "Thomas Bauer",        "Petra Schulz",         "Stefan Richter",
-    };
+        "Anneliese Krug",      "Thomas Bauer",         "Petra Schulz",        "Stefan Richter",
+    });
     return names;
 }
 

@@ -108,6 +108,8 @@ void setzeKartenStart(GameState& s) {
 }
 
 bool setupNewWorld(GameState& s, RandomSource& r, const NewWorldHooks& hooks, QString* fehler) {
+    // The title screen sets the bar's step width before the setup starts.
+    s.FortschrittEinheit = 2;
     // 1: the message box exists from here on (a screen matter).
     fortschritt(hooks, 5);
     // 2
@@ -137,6 +139,9 @@ bool setupNewWorld(GameState& s, RandomSource& r, const NewWorldHooks& hooks, QS
     s.DepotAnzahl = -1;
     s.FilialenAnzahl = -1;
     s.Ansicht = QStringLiteral("Stadt");
+    // No step names the legacy list, but a new game has none: a savegame
+    // writes "-1 " and no legacy group for it.
+    s.AltMoebelAnzahl = -1;
     // 13
     for (int i = 0; i < kMaxFilialen; ++i) {
         s.Filialen[i].AngestelltenAnzahl = -1;
