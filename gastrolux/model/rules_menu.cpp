@@ -1,0 +1,155 @@
+#include "gastrolux/model/rules_menu.h"
+
+#include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/rules_warehouse.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace gastrolux {
+
+namespace {
+
+int rezepte(const GameState& s) {
+    return std::clamp<int>(s.RezepteAnzahl, 0, kMaxRezepte);
+}
+
+/// The dish in row `zeile` of the current menu, if the row holds one.
+Gericht* gerichtInZeile(GameState& s, int zeile) {
+    Filiale& f = s.aktFiliale();
+    if (zeile < 0 || zeile >= f.gerichte() || zeile >= kMaxGerichte) {
+        return nullptr;
+    }
+    return &f.Gerichte[zeile];
+}
+
+}  // namespace
+
+RezeptHaken rezeptHaken(const GameState& s) {
+    const Filiale& f = s.aktFiliale();
+    RezeptHaken haken(rezepte(s), false);
+    for (int r = 0; r < rezepte(s); ++r) {
+        for (int g = 0; g < f.gerichte() && g < kMaxGerichte; ++g) {
+            if (f.Gerichte[g].Name == s.Rezepte[r].Name) {
+                haken[r] = true;
+                break;
+            }
+        }
+    }
+    return haken;
+}
+
+bool pruefeRezeptWahl(const GameState& s, const RezeptHaken& haken, GameHost& host) {
+    const auto anzahl = std::count(haken.begin(), haken.end(), true);
+    if (anzahl == 0) {
+        host.meldung(QStringLiteral("Sie müssen mindestens ein Rezept auswählen!"));
+        return false;
+    }
+    if (anzahl > kMaxGerichteOhneLager) {
+        if (anzahl > kMaxGerichteMitLager) {
+            host.meldung(QStringLiteral(
+                "Sie können selbst mit Lager maximal 16 Rezepte auf ihrer Speisekarte haben."));
+            return false;
+        }
+        if (!hatLager(s, s.AktFiliale)) {
+            host.meldung(QStringLiteral(
+                "Sie haben mehr als 8 Rezepte ausgewählt. Ohne ihrer Filiale ein Lager zuzuweisen "
+                "können Sie maximal 8 Rezepte auf ihre Speisekarte setzen."));
+            return false;
+        }
+    }
+    return true;
+}
+
+double startPreis(double einkauf) {
+    return Int(einkauf * 2);
+}
+
+void uebernehmeRezepte(GameState& s, const RezeptHaken& haken) {
+    Filiale& f = s.aktFiliale();
+    f.GerichtAnzahl = 0;
+    const int n = std::min<int>(rezepte(s), static_cast<int>(haken.size()));
+    // Old prices are not carried over: a re-confirmed menu starts afresh, in
+    // catalogue order.
+    for (int r = 0; r < n && f.GerichtAnzahl < kMaxGerichteMitLager; ++r) {
+        if (!haken[r]) {
+            continue;
+        }
+        Gericht& g = f.Gerichte[f.GerichtAnzahl];
+        g.Name = s.Rezepte[r].Name;
+        g.Einkauf = s.Rezepte[r].Einkauf;
+        g.Verkauf = startPreis(g.Einkauf);
+        ++f.GerichtAnzahl;
+    }
+}
+
+bool speisekarteBearbeiten(GameState& s, GameHost& host,
+                           const std::function<std::optional<RezeptHaken>()>& rezeptWahl) {
+    host.uhrStopp();
+    const auto haken = rezeptWahl();
+    host.uhrStart();
+    if (!haken) {
+        return false;
+    }
+    uebernehmeRezepte(s, *haken);
+    return true;
+}
+
+bool preisSenken(GameState& s, int zeile, GameHost& host) {
+    Gericht* g = gerichtInZeile(s, zeile);
+    if (!g) {
+        return false;
+    }
+    // Prices are whole dollars; anything at or below 0 stays where it is.
+    if (g->Verkauf <= 0) {
+        host.meldung(QStringLiteral(
+            "Weniger als 0 $ können Sie nicht verlangen. Möchten Sie ihren Kunden etwa Geld "
+            "schenken??"));
+        return false;
+    }
+    g->Verkauf -= 1;
+    return true;
+}
+
+bool preisErhoehen(GameState& s, int zeile, GameHost& host) {
+    Gericht* g = gerichtInZeile(s, zeile);
+    if (!g) {
+        return false;
+    }
+    // The test is "above 80", so one more step from 80 reaches 81.
+    if (g->Verkauf > kHoechsterErhoehbarerPreis) {
+        host.meldung(QStringLiteral("Bei solch einem hohen Preis kauft doch keiner mehr was!"));
+        return false;
+    }
+    g->Verkauf += 1;
+    return true;
+}
+
+void waehleGericht(const GameState& s, std::optional<int>& auswahl, int zeile) {
+    if (zeile >= 0 && zeile < s.aktFiliale().gerichte()) {
+        auswahl = zeile;
+    }
+}
+
+bool rezeptLoeschen(GameState& s, std::optional<int>& auswahl, GameHost& host) {
+    Filiale& f = s.aktFiliale();
+    // The mark belongs to the row, not the dish: after a branch switch it may
+    // point past the end of a shorter menu.
+    if (!auswahl || *auswahl < 0 || *auswahl >= f.gerichte()) {
+        host.meldung(
+            QStringLiteral("Sie müssen ein Rezept auswählen bevor Sie es löschen können!"));
+        return false;
+    }
+    const int letzter = std::min<int>(f.GerichtAnzahl, kMaxGerichte) - 1;
+    for (int i = *auswahl; i < letzter; ++i) {
+        f.Gerichte[i].Name = f.Gerichte[i + 1].Name;
+        f.Gerichte[i].Einkauf = f.Gerichte[i + 1].Einkauf;
+        f.Gerichte[i].Verkauf = f.Gerichte[i + 1].Verkauf;
+    }
+    --f.GerichtAnzahl;
+    auswahl.reset();
+    return true;
+}
+
+}  // namespace gastrolux
