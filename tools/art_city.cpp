@@ -707,37 +707,39 @@ QImage building(int typ) {
 }
 
 QImage backdrop() {
-    QImage img = canvas(800, 800);
+    QImage img = canvas(kBackBuffer, kBackBuffer);
     lawn(img, img.rect(), 141);
     return img;
 }
 
 QImage marker() {
-    // A little enamel sign: the chain's red field in a gold frame with a white plate,
-    // knife and fork, and a pointer below. The whole rectangle is shown.
-    QImage img = canvas(kMarkerW, kMarkerH, QColor(58, 36, 30));
+    // A small enamel sign in the chain's colours: the city view shows the whole rectangle,
+    // so the sign fills it. A plate with knife and fork, and a gold arrow pointing down at
+    // the house.
+    QImage img = canvas(kMarkerW, kMarkerH, QColor(60, 16, 22));
+    fillVertical(img, QRect(2, 2, kMarkerW - 4, kMarkerH - 4), QColor(212, 48, 50), QColor(140, 24, 32));
+    const QColor gold(240, 196, 80), goldDark(168, 118, 40);
+    hline(img, 1, kMarkerW - 2, 1, gold);
+    vline(img, 1, 1, kMarkerH - 2, gold);
+    hline(img, 1, kMarkerW - 2, kMarkerH - 2, goldDark);
+    vline(img, kMarkerW - 2, 1, kMarkerH - 2, goldDark);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(240, 196, 80), 2));
-    p.setBrush(QColor(186, 36, 40));
-    p.drawRoundedRect(QRectF(1, 1, 20, 22), 4, 4);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(252, 248, 240));
-    p.drawEllipse(QPointF(11, 12), 6, 6);
-    p.setBrush(QColor(214, 206, 196));
-    p.drawEllipse(QPointF(11, 12), 3.5, 3.5);
-    p.setPen(QPen(QColor(252, 248, 240), 1.4));
-    p.drawLine(QPointF(3.5, 6), QPointF(3.5, 18));
-    p.drawLine(QPointF(18.5, 6), QPointF(18.5, 18));
+    p.drawEllipse(QPointF(11, 11.5), 5.6, 5.6);
+    p.setBrush(QColor(218, 208, 196));
+    p.drawEllipse(QPointF(11, 11.5), 3.3, 3.3);
+    p.setPen(QPen(QColor(252, 248, 240), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4.2, 6), QPointF(4.2, 17.5));
+    p.drawLine(QPointF(17.8, 6), QPointF(17.8, 17.5));
+    p.drawLine(QPointF(3.2, 6), QPointF(3.2, 9));
+    p.drawLine(QPointF(5.2, 6), QPointF(5.2, 9));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 196, 80));
+    p.setBrush(gold);
     QPolygonF tip;
-    tip << QPointF(6, 23) << QPointF(16, 23) << QPointF(11, 31);
+    tip << QPointF(5, 21) << QPointF(17, 21) << QPointF(11, 28.5);
     p.drawPolygon(tip);
-    p.setBrush(QColor(186, 36, 40));
-    QPolygonF inner;
-    inner << QPointF(8.5, 23) << QPointF(13.5, 23) << QPointF(11, 27.5);
-    p.drawPolygon(inner);
     p.end();
     liftBlack(img, img.rect());
     return img;

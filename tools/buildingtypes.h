@@ -84,9 +84,12 @@ constexpr std::array<BuildingType, 10> kTypes = {{
 }};
 
 // The city view skips a picture whose corner lies 260 px or more left of (or above) the scroll
-// position; a wider or taller picture would leave a stale strip in view.
+// position; a wider or taller picture would leave a stale strip in view. And a picture that
+// starts just left of (above) the cut line, at back-buffer column (row) 519, is copied uncut
+// and must still fit into the 800 x 800 back buffer (resbg.bmp), or it is not drawn at all.
+constexpr int kBackBuffer = 800;
 constexpr int kMaxPictureW = 220;
-constexpr int kMaxPictureH = 300;
+constexpr int kMaxPictureH = kBackBuffer - 519;  // 281
 
 constexpr bool footprintsFit() {
     for (const auto& t : kTypes) {
