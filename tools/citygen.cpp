@@ -13,7 +13,7 @@ using namespace citylayout;
 
 namespace {
 
-constexpr uint64_t kCitySeed = 20000301;
+constexpr uint64_t kCitySeed = 20000321;
 
 // Every visible pixel must lie on exactly one lot: a gap would show stale pixels (the view
 // never clears its buffer) and an overlap would hide part of a house.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 #include "buildingtypes.h"
@@ -43,27 +44,61 @@ struct RowFiller {
         return length >= 0 && length % kGrid == 0 && size_t(length / kGrid) < fillable.size() &&
                fillable[length / kGrid];
     }
-    // Random fill; avoids putting the same house twice in a row where it can.
+    // Random fill: first how many lots of each kind (mixes that use every kind are likelier),
+    // then their order, never the same house twice in a row where the counts allow it.
     std::vector<int> fill(int length, DetRandom& rng) const {
+        std::vector<std::vector<int>> mixes;
+        std::vector<int> counts(kinds.size(), 0);
+        collectMixes(0, length, counts, mixes);
+        if (mixes.empty()) throw std::logic_error("row cannot be filled");
+        std::vector<int> mixWeight;
+        int total = 0;
+        for (const auto& m : mixes) {
+            int w = 1;
+            for (size_t i = 0; i < m.size(); ++i) w *= (m[i] > 0 ? 3 : 1) * weights[i];
+            mixWeight.push_back(w);
+            total += w;
+        }
+        int pick = rng.below(total);
+        size_t chosen = 0;
+        while (pick >= mixWeight[chosen]) pick -= mixWeight[chosen++];
+        std::vector<int> left = mixes[chosen];
+
         std::vector<int> out;
         int previous = -1;
-        while (length > 0) {
-            int total = 0;
+        for (int remaining = std::accumulate(left.begin(), left.end(), 0); remaining > 0; --remaining) {
             std::vector<int> w(kinds.size(), 0);
+            int sum = 0;
             for (size_t i = 0; i < kinds.size(); ++i) {
-                if (!canFill(length - kTypes[kinds[i]].lotW)) continue;
-                w[i] = weights[i] * (kinds[i] == previous ? 1 : 4);
-                total += w[i];
+                w[i] = kinds[i] == previous ? 0 : left[i];
+                sum += w[i];
             }
-            if (total == 0) throw std::logic_error("row cannot be filled");
-            int pick = rng.below(total);
+            if (sum == 0) {  // only the previous kind is left
+                for (size_t i = 0; i < kinds.size(); ++i) sum += (w[i] = left[i]);
+            }
+            int r = rng.below(sum);
             size_t i = 0;
-            while (pick >= w[i]) pick -= w[i++];
+            while (r >= w[i]) r -= w[i++];
             out.push_back(kinds[i]);
             previous = kinds[i];
-            length -= kTypes[kinds[i]].lotW;
+            --left[i];
         }
         return out;
+    }
+
+private:
+    void collectMixes(size_t k, int length, std::vector<int>& counts,
+                      std::vector<std::vector<int>>& out) const {
+        if (k == kinds.size()) {
+            if (length == 0) out.push_back(counts);
+            return;
+        }
+        const int w = kTypes[kinds[k]].lotW;
+        for (int c = 0; c * w <= length; ++c) {
+            counts[k] = c;
+            collectMixes(k + 1, length - c * w, counts, out);
+        }
+        counts[k] = 0;
     }
 };
 
@@ -192,7 +227,7 @@ std::vector<Record> buildCity(uint64_t seed) {
     // Columns of blocks with a cross street after each; the same for every row, so that
     // the cross streets run straight through the town.
     std::vector<Block> columns;
-    static const int kWidths[] = {288, 320, 352, 352, 384, 416};
+    static const int kWidths[] = {288, 336, 352, 352, 384, 416};
     for (int x = kMapLeft; x < kCoverRight;) {
         const int w = kWidths[rng.below(6)];
         columns.push_back({x, w});
