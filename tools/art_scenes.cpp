@@ -233,6 +233,26 @@ QImage title() {
     return img;
 }
 
+// The title's progress bar: a gold-rimmed groove and the warm fill that grows in it.
+QImage progressFrame() {
+    QImage img = canvas(403, 16, kPanel);
+    goldFrame(img, img.rect(), 2);
+    fillVertical(img, QRect(2, 2, 399, 12), QColor(20, 12, 12), QColor(46, 30, 28));
+    return img;
+}
+
+QImage progressBar() {
+    QImage img = canvas(400, 12);
+    for (int x = 0; x < 400; ++x) {
+        const QColor c = mix(QColor(236, 120, 40), QColor(252, 210, 90), x / 399.0);
+        for (int y = 0; y < 12; ++y) {
+            const double v = (y - 5.5) / 6.0;
+            plot(img, x, y, shade(c, 1.1 - 0.35 * v * v + (y >= 2 && y <= 4 ? 0.12 : 0)));
+        }
+    }
+    return img;
+}
+
 // --- help viewer ---------------------------------------------------------------------------
 
 void windowSymbol(QPainter& p, const QRectF& r, bool close, const QColor& c) {
@@ -693,6 +713,8 @@ QImage adMega() {
 std::vector<Picture> scenePictures() {
     return {
         {"title.png", title(), "title screen; calm panel behind the buttons at (262, 236) 280 x 282"},
+        {"progressframe.png", progressFrame(), "title screen: frame of the progress bar"},
+        {"progressbar.png", progressBar(), "title screen: progress bar, shown cut to its width"},
         {"hilfe_bg.png", helpBackdrop(), "help viewer backdrop; text area (28, 61) 567 x 369"},
         {"hilfe_min_hi.png", helpHighlight(false), "help viewer: minimize symbol highlighted"},
         {"hilfe_close_hi.png", helpHighlight(true), "help viewer: close symbol highlighted"},
