@@ -1,0 +1,101 @@
+// The house panel: the data of the house on offer that is shown, the usage
+// choice "Als Filiale" / "Als Lager", paging, renting and buying.
+#pragma once
+
+#include "gastrolux/model/rules_property.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+
+namespace Glanzknopf {
+class pmbutton;
+}
+
+namespace gastrolux {
+
+class CityView;
+class PictureArea;
+
+class HousePanel : public QWidget {
+    Q_OBJECT
+
+public:
+    HousePanel(GameState& s, GameHost& host, const QString& ordner, QWidget* parent = nullptr);
+
+    /// The city view that ShowHaus scrolls.
+    void setStadt(CityView* stadt) { stadt_ = stadt; }
+    /// The name dialogs renting and buying open.
+    void setDialoge(NamensDialoge d) { dialoge_ = std::move(d); }
+
+    /// "Suchen": false (after the rules' notice) when no house is on offer.
+    bool suchen();
+    /// An arrow: the previous or next offer, wrapping around.
+    void blaettern(bool vorwaerts);
+    /// A click on a tick box or label of the usage choice.
+    void waehleNutzung(bool alsLager);
+    /// "Filiale mieten" / "Filiale kaufen" under the current usage choice.
+    HausErgebnis mieten();
+    HausErgebnis kaufen();
+    /// Fills the panel from house h with the full prices and scrolls the map to it.
+    void showHaus(int h);
+
+    Angebote& angebote() { return angebote_; }
+    /// The labels' normal colour at the start of a game (HoverFarbe).
+    QColor normalFarbe() const;
+
+    QLabel* groesse() const { return groesse_; }
+    QLabel* kunden() const { return kunden_; }
+    QLabel* miete() const { return miete_; }
+    QLabel* kaufpreis() const { return kaufpreis_; }
+    QLabel* nutzungLabel(bool alsLager) const { return alsLager ? lagerLabel_ : filialLabel_; }
+    PictureArea* haken(bool alsLager) const { return alsLager ? lagerHaken_ : filialHaken_; }
+    PictureArea* pfeil(bool rechts) const { return rechts ? pfeilRechts_ : pfeilLinks_; }
+    Glanzknopf::pmbutton* mietenKnopf() const { return mieten_; }
+    Glanzknopf::pmbutton* kaufenKnopf() const { return kaufen_; }
+
+signals:
+    /// A rent or buy opened a branch; it is now the current branch.
+    void filialeEroeffnet();
+    /// A rent or buy is done: the search panel comes back over this one.
+    void fertig();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QLabel* zeile(const QString& name, const QRect& r, int punkte, bool fett);
+    void zeigeNutzung();
+    void schreibePreise(bool alsLager);
+    void labelHover(bool alsLager);
+    void pfeilHover(bool rechts);
+    void ruhe();
+    void nachAktion(HausErgebnis e);
+    void stadtZeigen();
+
+    GameState& s_;
+    GameHost& host_;
+    CityView* stadt_ = nullptr;
+    NamensDialoge dialoge_;
+    Angebote angebote_;
+    QImage hintergrund_;
+    QImage pfeilBilder_[2][2];  ///< [rechts][hervorgehoben]
+    QImage hakenBilder_[2];     ///< [gesetzt]
+    QLabel* groesse_;
+    QLabel* kunden_;
+    QLabel* miete_;
+    QLabel* kaufpreis_;
+    QLabel* filialLabel_;
+    QLabel* lagerLabel_;
+    PictureArea* filialHaken_;
+    PictureArea* lagerHaken_;
+    PictureArea* pfeilLinks_;
+    PictureArea* pfeilRechts_;
+    Glanzknopf::pmbutton* mieten_;
+    Glanzknopf::pmbutton* kaufen_;
+};
+
+}  // namespace gastrolux

@@ -1,0 +1,48 @@
+#include "gastrolux/screens/picturearea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace gastrolux {
+
+PictureArea::PictureArea(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void PictureArea::setBild(const QImage& bild) {
+    bild_ = bild;
+    update();
+}
+
+void PictureArea::setBreite(int breite) {
+    resize(breite, height());
+}
+
+void PictureArea::paintEvent(QPaintEvent*) {
+    if (bild_.isNull()) {
+        return;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, bild_);
+}
+
+void PictureArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit gedrueckt(event->position().toPoint());
+    }
+}
+
+void PictureArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a double click arrives here instead of as a press;
+    // the arrows must still step twice.
+    if (event->button() == Qt::LeftButton) {
+        emit gedrueckt(event->position().toPoint());
+    }
+}
+
+void PictureArea::mouseMoveEvent(QMouseEvent* event) {
+    emit bewegt(event->position().toPoint());
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,22 @@
+// The screens' pictures from res/ below the program folder. A missing picture
+// must not stop the game: it is replaced by a plain area of the same size.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace gastrolux {
+
+/// Loads res/<name>; when that fails, a picture of `ersatzGroesse` filled with `ersatz`.
+QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
+                const QColor& ersatz = QColor(20, 24, 40));
+
+inline QPixmap ladePixmap(const QString& ordner, const QString& name, QSize ersatzGroesse,
+                          const QColor& ersatz = QColor(20, 24, 40)) {
+    return QPixmap::fromImage(ladeBild(ordner, name, ersatzGroesse, ersatz));
+}
+
+}  // namespace gastrolux

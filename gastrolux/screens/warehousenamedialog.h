@@ -1,0 +1,30 @@
+// Form11: asks for the name of a new warehouse. It has only "OK": a warehouse
+// once chosen is always taken.
+#pragma once
+
+#include "gastrolux/screens/framedialog.h"
+
+class QLineEdit;
+
+namespace gastrolux {
+
+class WarehouseNameDialog : public FrameDialog {
+    Q_OBJECT
+
+public:
+    explicit WarehouseNameDialog(QWidget* parent = nullptr);
+
+    /// Proposes "Lager Nr. " + (lagerAnzahl + 2), fully selected.
+    void vorschlagen(int lagerAnzahl);
+    QString name() const;
+    QLineEdit* feld() const { return feld_; }
+
+protected:
+    /// Esc would close a plain dialog; this one cannot be cancelled.
+    void reject() override {}
+
+private:
+    QLineEdit* feld_;
+};
+
+}  // namespace gastrolux
