@@ -355,9 +355,9 @@ QImage helpButton(bool lit) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (lit) {
-        QRadialGradient g(QPointF(16, 15), 17);
-        g.setColorAt(0, QColor(255, 226, 130, 230));
-        g.setColorAt(1, QColor(255, 226, 130, 0));
+        QRadialGradient g(QPointF(16, 15), 16);
+        g.setColorAt(0.6, QColor(255, 230, 140, 255));
+        g.setColorAt(1, QColor(255, 230, 140, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRect(img.rect());
@@ -571,7 +571,6 @@ QImage valueBar() {
             plot(img, x, y, shade(c, f));
         }
     }
-    hline(img, 0, 199, 0, QColor(255, 255, 255, 0).lighter());
     for (int x = 0; x < 200; ++x) {
         blend(img, x, 0, QColor(20, 10, 10), 0.45);
         blend(img, x, 19, QColor(20, 10, 10), 0.55);
