@@ -98,13 +98,6 @@ QFont serif(int pixelSize, bool bold, bool italic) {
     return f;
 }
 
-QFont comic(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Comic Neue"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 void shadowText(QPainter& p, const QRect& r, int flags, const QString& text, const QColor& fg,
                 const QColor& shadow, int dx, int dy) {
     p.setPen(shadow);

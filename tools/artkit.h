@@ -40,7 +40,6 @@ QImage canvas(int w, int h, const QColor& c = Qt::black);
 /// Font helpers for the screen pictures (fonts shipped with the distribution).
 QFont sans(int pixelSize, bool bold = false);
 QFont serif(int pixelSize, bool bold = false, bool italic = false);
-QFont comic(int pixelSize, bool bold = false);
 
 /// Text with a soft drop shadow.
 void shadowText(QPainter& p, const QRect& r, int flags, const QString& text, const QColor& fg,
