@@ -79,6 +79,12 @@ pmbutton::Look pmbutton::look() const
     return m_over ? Look::Hover : Look::Normal;
 }
 
+QImage pmbutton::picture(Look look)
+{
+    static constexpr Picture pictureFor[] = {Picture::Normal, Picture::Hover, Picture::Pressed};
+    return buttonPicture(pictureFor[static_cast<int>(look)]);
+}
+
 QRect pmbutton::captionRect() const
 {
     const QPoint topLeft = m_held ? CaptionRest + CaptionPressedOffset : CaptionRest;
@@ -97,9 +103,8 @@ QSize pmbutton::minimumSizeHint() const
 
 void pmbutton::paintEvent(QPaintEvent *)
 {
-    static constexpr Picture pictureFor[] = {Picture::Normal, Picture::Hover, Picture::Pressed};
     QPainter p(this);
-    p.drawImage(0, 0, buttonPicture(pictureFor[static_cast<int>(look())]));
+    p.drawImage(0, 0, picture(look()));
     p.setFont(m_captionFont);
     // A faint shadow keeps the white lettering readable on the light end of
     // the orange bars; it is no fill, the picture shows around the letters.

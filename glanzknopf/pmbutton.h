@@ -5,6 +5,7 @@
 #include "glanzknopf/glanzknopf_export.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +49,8 @@ public:
     void setDesignMode(bool designing);
 
     Look look() const;
+    /// The 243 x 39 picture shown in a state, without the caption.
+    static QImage picture(Look look);
     /// True while the pointer is over the control (edges included).
     bool isOver() const { return m_over; }
     /// Where the caption is drawn: 0/6 at rest, 2 pixels right and down while

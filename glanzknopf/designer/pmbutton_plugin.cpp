@@ -49,9 +49,7 @@ QString PmButtonPlugin::includeFile() const
 
 QIcon PmButtonPlugin::icon() const
 {
-    pmbutton sample;
-    sample.setCaption(QString());
-    return QIcon(sample.grab());
+    return QIcon(QPixmap::fromImage(pmbutton::picture(pmbutton::Look::Normal)));
 }
 
 bool PmButtonPlugin::isContainer() const
