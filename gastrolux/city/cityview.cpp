@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace gastrolux {
 namespace {
@@ -125,6 +126,7 @@ bool CityView::pruefeUndUebernimm(const CityPictures& bilder, const QString& hin
     for (int p = 0; p < 10; ++p) {
         gebaeude_[p] = mitSchwarzAlsTransparenz(bilder.gebaeude[p]);
         groessen_[p] = gebaeude_[p].size();
+        laeufe_[p] = findeLaeufe(gebaeude_[p]);
     }
     plan_.reserve(static_cast<size_t>(kMaxHaeuser + kMaxFilialen));
     return true;
@@ -185,23 +187,70 @@ void CityView::planeRedraw(const GameState& s, const std::array<QSize, 10>& bild
     }
 }
 
+CityView::Laeufe CityView::findeLaeufe(const QImage& bild) {
+    Laeufe l;
+    l.zeilenAnfang.reserve(static_cast<size_t>(bild.height()) + 1);
+    for (int y = 0; y < bild.height(); ++y) {
+        l.zeilenAnfang.push_back(static_cast<int>(l.laeufe.size()));
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        int x = 0;
+        while (x < bild.width()) {
+            while (x < bild.width() && qAlpha(zeile[x]) == 0) {
+                ++x;
+            }
+            const int anfang = x;
+            while (x < bild.width() && qAlpha(zeile[x]) != 0) {
+                ++x;
+            }
+            if (x > anfang) {
+                l.laeufe.push_back({anfang, x - anfang});
+            }
+        }
+    }
+    l.zeilenAnfang.push_back(static_cast<int>(l.laeufe.size()));
+    return l;
+}
+
+// The colour key is all or nothing, so a keyed copy is a copy of the opaque
+// runs; the premultiplied pixels are opaque there and fit the RGB32 buffer as is.
+void CityView::kopiereGebaeude(const CityBlit& b) {
+    const QImage& bild = gebaeude_[b.bild];
+    const Laeufe& l = laeufe_[b.bild];
+    const int breite = b.quelle.width();
+    for (int y = 0; y < b.quelle.height(); ++y) {
+        const auto* quelle = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        auto* ziel = reinterpret_cast<QRgb*>(puffer_.scanLine(b.ziel.y() + y)) + b.ziel.x();
+        for (int k = l.zeilenAnfang[y]; k < l.zeilenAnfang[y + 1]; ++k) {
+            const Laeufe::Lauf& lauf = l.laeufe[k];
+            if (lauf.x >= breite) {
+                break;
+            }
+            const int laenge = std::min(lauf.laenge, breite - lauf.x);
+            std::memcpy(ziel + lauf.x, quelle + lauf.x, sizeof(QRgb) * size_t(laenge));
+        }
+    }
+}
+
+// The marker is copied opaque: its black pixels stay black.
+void CityView::kopiereMarkierung(QPoint ziel) {
+    for (int y = 0; y < markierung_.height(); ++y) {
+        std::memcpy(puffer_.scanLine(ziel.y() + y) + ziel.x() * int(sizeof(QRgb)),
+                    markierung_.constScanLine(y), sizeof(QRgb) * size_t(markierung_.width()));
+    }
+}
+
 void CityView::redraw() {
     if (puffer_.isNull()) {
         return;
     }
     planeRedraw(s_, groessen_, puffer_.size(), plan_);
-    QPainter p(&puffer_);
     for (const CityBlit& b : plan_) {
         if (b.art == CityBlit::Art::Gebaeude) {
-            p.drawImage(b.ziel, gebaeude_[b.bild], b.quelle);
+            kopiereGebaeude(b);
         } else {
-            // The marker is copied opaque; its black pixels stay black.
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(b.ziel, markierung_);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            kopiereMarkierung(b.ziel);
         }
     }
-    p.end();
     update();
 }
 

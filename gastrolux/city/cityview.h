@@ -82,6 +82,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// The opaque pixels of a building picture as runs per row, so that a copy
+    /// touches only what it shows (most of a picture is transparent margin).
+    struct Laeufe {
+        struct Lauf {
+            int x;
+            int laenge;
+        };
+        std::vector<Lauf> laeufe;
+        std::vector<int> zeilenAnfang;  ///< first run of row y; one entry more than rows
+    };
+    static Laeufe findeLaeufe(const QImage& bild);
+    void kopiereGebaeude(const CityBlit& b);
+    void kopiereMarkierung(QPoint ziel);
     void ziehSchritt(QPoint global);
     bool pruefeUndUebernimm(const CityPictures& bilder, const QString& hintergrundName,
                             const QString& markierungName, QString& fehler);
@@ -91,6 +104,7 @@ private:
     QImage markierung_;                 ///< opaque, exactly 22 x 32
     std::array<QImage, 10> gebaeude_;   ///< premultiplied, black made transparent
     std::array<QSize, 10> groessen_;
+    std::array<Laeufe, 10> laeufe_;
     std::vector<CityBlit> plan_;        ///< reused so a redraw allocates nothing
     bool zieht_ = false;
     QPoint anker_;
