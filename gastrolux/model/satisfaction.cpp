@@ -3,20 +3,30 @@
 #include "gastrolux/model/numberformat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace gastrolux {
 
 namespace {
 
+/// Compares a job with a fixed name. Every employee of every branch is
+/// looked at several times per settlement; with the length known at compile
+/// time the comparison becomes a couple of loads instead of a library call.
+template <std::size_t N>
+bool ist(const QString& beruf, const char16_t (&name)[N]) {
+    return beruf.size() == static_cast<qsizetype>(N - 1) &&
+           std::memcmp(beruf.constData(), name, (N - 1) * sizeof(char16_t)) == 0;
+}
+
 double personalWert(const Angestellter& a) {
-    if (a.Beruf == QLatin1String("Koch")) {
+    if (ist(a.Beruf, u"Koch")) {
         return a.Kochen;
     }
-    if (a.Beruf == QLatin1String("Service")) {
+    if (ist(a.Beruf, u"Service")) {
         return a.Servieren;
     }
-    if (a.Beruf == QLatin1String("Aushilfe")) {
+    if (ist(a.Beruf, u"Aushilfe")) {
         return a.Kochen + a.Servieren;  // one person doing both jobs: up to 198
     }
     return 0;
@@ -24,7 +34,7 @@ double personalWert(const Angestellter& a) {
 
 /// Mean staff score; nothing for a branch without staff.
 std::optional<double> personalMittel(const Filiale& f) {
-    const int n = f.angestellte();
+    const int n = std::min(f.angestellte(), kMaxAngestellte);
     if (n <= 0) {
         return std::nullopt;
     }

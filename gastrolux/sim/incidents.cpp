@@ -84,7 +84,7 @@ void vorfall(GameState& s, GameHost& host, int r, int b) {
 }
 
 struct Gruppe {
-    const char* beruf;     ///< the Beruf counted
+    int Besetzung::*anzahl; ///< the employees of the group
     double kapazitaet;     ///< guests one employee serves per month
     const char* klage;     ///< complaint, text before and after the quoted name
     const char* klageEnde;
@@ -94,20 +94,20 @@ struct Gruppe {
 
 // Order matters: Aushilfen, waiters, cooks, each with its own draw.
 const Gruppe kGruppen[] = {
-    {"Aushilfe", 1000,
+    {&Besetzung::aushilfen, 1000,
      "Gäste haben sich über die mangelnde Hygiene in der Filiale ",
      " beschwert. Dies ist auf die Überlastung der Aushilfen zurückzuführen. Sie sollten weitere "
      "Aushilfen anstellen!",
      "Die Aushilfen bei Filiale ",
      " sind überlastet. Sie sollten schnell neue Aushilfen anstellen bevor sich Gäste beschweren!"},
-    {"Service", 1400,
+    {&Besetzung::service, 1400,
      "Gäste haben sich über lange Wartezeiten in der Filiale ",
      " beschwert. Dies ist auf die Überlastung der Service-Leute zurückzuführen. Sie sollten "
      "weitere Service-Leuten anstellen!",
      "Die Service-Leute bei Filiale ",
      " sind überlastet. Sie sollten schnell neue Service-Leute anstellen bevor sich Gäste "
      "beschweren!"},
-    {"Koch", 1200,
+    {&Besetzung::koeche, 1200,
      "Gäste haben sich über zu lange Kochzeiten in der Filiale ",
      " beschwert. Dies ist auf die Überlastung der Köche zurückzuführen. Sie sollten weitere "
      "Köche anstellen!",
@@ -115,21 +115,13 @@ const Gruppe kGruppen[] = {
      " sind überlastet. Sie sollten schnell neue Köche anstellen bevor sich Gäste beschweren!"},
 };
 
-int zaehle(const Filiale& f, const char* beruf) {
-    int n = 0;
-    const int anzahl = std::min(f.angestellte(), kMaxAngestellte);
-    for (int j = 0; j < anzahl; ++j) {
-        if (f.Angestellte[j].Beruf == QLatin1String(beruf)) {
-            ++n;
-        }
-    }
-    return n;
-}
+}  // namespace
 
-void pruefeFiliale(const Filiale& f, GameHost& host, RandomSource& rnd) {
+void pruefeUeberlastung(const Filiale& f, const Besetzung& besetzung, GameHost& host,
+                        RandomSource& rnd) {
     const double G = f.GaesteMonat;
     for (const Gruppe& g : kGruppen) {
-        const int n = zaehle(f, g.beruf);
+        const int n = besetzung.*g.anzahl;
         // Nobody in the group counts as overloaded instead of dividing by zero.
         if (n != 0 && G / n <= g.kapazitaet) {
             continue;
@@ -143,8 +135,6 @@ void pruefeFiliale(const Filiale& f, GameHost& host, RandomSource& rnd) {
         }
     }
 }
-
-}  // namespace
 
 void taeglicherVorfall(GameState& s, GameHost& host, RandomSource& rnd) {
     if (s.FilialenAnzahl < 0 || !(s.geld() > 1500) || s.Filialen[0].Umsatz == 0) {
@@ -162,7 +152,7 @@ void taeglicherVorfall(GameState& s, GameHost& host, RandomSource& rnd) {
 void pruefeUeberlastung(GameState& s, GameHost& host, RandomSource& rnd) {
     const int anzahl = std::min(s.FilialenAnzahl + 1, kMaxFilialen);
     for (int i = 0; i < anzahl; ++i) {
-        pruefeFiliale(s.Filialen[i], host, rnd);
+        pruefeUeberlastung(s.Filialen[i], zaehleBesetzung(s.Filialen[i]), host, rnd);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/host.h"
 #include "gastrolux/model/random.h"
+#include "gastrolux/sim/staffcount.h"
 
 namespace gastrolux {
 
@@ -16,5 +17,9 @@ void taeglicherVorfall(GameState& s, GameHost& host, RandomSource& rnd);
 /// Aushilfen, waiters and cooks that has too many guests (or nobody at all),
 /// one draw decides between the guests' complaint and a warning.
 void pruefeUeberlastung(GameState& s, GameHost& host, RandomSource& rnd);
+
+/// The same checks for one branch whose staff has been counted already.
+void pruefeUeberlastung(const Filiale& f, const Besetzung& besetzung, GameHost& host,
+                        RandomSource& rnd);
 
 }  // namespace gastrolux

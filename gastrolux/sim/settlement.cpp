@@ -4,9 +4,11 @@
 #include "gastrolux/model/satisfaction.h"
 #include "gastrolux/sim/bankmonth.h"
 #include "gastrolux/sim/incidents.h"
+#include "gastrolux/sim/staffcount.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace gastrolux {
 
@@ -20,20 +22,21 @@ struct Abrechnung {
     Monatsbericht& bericht;
     int anzahl = 0;                                 ///< branches 0..anzahl-1
     std::array<bool, kMaxFilialen> geschlossen{};   ///< branch cannot open this month
+    std::array<Besetzung, kMaxFilialen> besetzung{}; ///< staff by job, counted once
     double kosten = 0;                              ///< K: rent and salaries, whole $
     double marge = 0;                               ///< M: average profit per guest
     double einnahmen = 0;                           ///< revenue of the chain, whole $
     double ergebnis = 0;                            ///< R, after tax when positive
 };
 
-int beruf(const Filiale& f, const QString& name) {
-    int n = 0;
-    for (int j = 0; j < f.angestellte(); ++j) {
-        if (f.Angestellte[j].Beruf == name) {
-            ++n;
-        }
+/// Wear takes off whole points, so no rounding is involved; a condition
+/// that would leave the 16-bit range stays as it is.
+void verschleisse(int16_t& zustand, RandomSource& rnd) {
+    // Truncation is Int() here: the draw is never negative.
+    const int neu = zustand - static_cast<int>(static_cast<double>(rnd.Rnd()) * 3);
+    if (neu >= std::numeric_limits<int16_t>::min()) {
+        zustand = static_cast<int16_t>(neu);
     }
-    return n;
 }
 
 void abnutzen(Abrechnung& a) {
@@ -41,12 +44,10 @@ void abnutzen(Abrechnung& a) {
         Filiale& f = a.s.Filialen[i];
         // Chairs before tables: the draws must come in this order.
         for (int j = 0; j < f.StuhlAnzahl; ++j) {
-            Stuhl& st = f.Stuehle[j];
-            speichere16(st.Zustand, st.Zustand - Int(static_cast<double>(a.rnd.Rnd()) * 3));
+            verschleisse(f.Stuehle[j].Zustand, a.rnd);
         }
         for (int j = 0; j < f.TischAnzahl; ++j) {
-            Tisch& t = f.Tische[j];
-            speichere16(t.Zustand, t.Zustand - Int(static_cast<double>(a.rnd.Rnd()) * 3));
+            verschleisse(f.Tische[j].Zustand, a.rnd);
         }
     }
 }
@@ -101,23 +102,22 @@ void schliessungenPruefen(Abrechnung& a) {
                                 QStringLiteral("' noch keine Rezepte auf der Karte!"));
         }
     }
-    static const QString koch = QStringLiteral("Koch");
-    static const QString service = QStringLiteral("Service");
-    static const QString aushilfe = QStringLiteral("Aushilfe");
     for (int i = 0; i < a.anzahl; ++i) {
         const Filiale& f = s.Filialen[i];
-        const bool hatKoch = beruf(f, koch) > 0;
-        const bool hatService = beruf(f, service) > 0;
-        const bool hatAushilfe = beruf(f, aushilfe) > 0;
-        const QString vorn = QStringLiteral("Sie müssen bei der Filiale '") + f.Name;
-        if (!hatKoch && !hatService) {
-            schliesse(a, i, vorn + QStringLiteral("' noch Personal anstellen!"));
-        } else if (!hatKoch) {
-            schliesse(a, i, vorn + QStringLiteral("' noch einen Koch anstellen!"));
-        } else if (!hatAushilfe) {
-            schliesse(a, i, vorn + QStringLiteral("' noch eine Aushilfe anstellen!"));
-        } else if (!hatService) {
-            schliesse(a, i, vorn + QStringLiteral("' noch eine Bedienung anstellen!"));
+        const Besetzung b = a.besetzung[i] = zaehleBesetzung(f);
+        const char* fehlt = nullptr;
+        if (b.koeche == 0 && b.service == 0) {
+            fehlt = "' noch Personal anstellen!";
+        } else if (b.koeche == 0) {
+            fehlt = "' noch einen Koch anstellen!";
+        } else if (b.aushilfen == 0) {
+            fehlt = "' noch eine Aushilfe anstellen!";
+        } else if (b.service == 0) {
+            fehlt = "' noch eine Bedienung anstellen!";
+        }
+        if (fehlt) {
+            schliesse(a, i, QStringLiteral("Sie müssen bei der Filiale '") + f.Name +
+                                QString::fromUtf8(fehlt));
         }
     }
 }
@@ -236,6 +236,14 @@ void ergebnisErmitteln(Abrechnung& a) {
     a.bericht.EAGruen = a.ergebnis > 0;
 }
 
+/// Nobody can hire while the settlement runs, so the counts of the closure
+/// checks still hold.
+void ueberlastungPruefen(Abrechnung& a) {
+    for (int i = 0; i < a.anzahl; ++i) {
+        pruefeUeberlastung(a.s.Filialen[i], a.besetzung[i], a.host, a.rnd);
+    }
+}
+
 void buchen(Abrechnung& a) { a.s.setGeld(Int(a.s.geld()) + a.ergebnis); }
 
 }  // namespace
@@ -274,7 +282,7 @@ void Rechne(GameState& s, GameHost& host, RandomSource& rnd, const BankWerte& ba
     summieren(a);
     ergebnisErmitteln(a);
     bericht.meldungenKnopfSichtbar = !bericht.meldungen.isEmpty();
-    pruefeUeberlastung(s, host, rnd);
+    ueberlastungPruefen(a);
     buchen(a);
     host.moebelGeaendert();
 }
