@@ -29,23 +29,29 @@ char zeichenNachByte(char32_t c) {
 
 }  // namespace
 
-void kodiereCp1252(QStringView text, QByteArray& ziel) {
+char* kodiereCp1252(QStringView text, char* out) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
-            ziel.append(static_cast<char>(c));
-            continue;
-        }
-        // A character outside the basic plane is one character to the player,
-        // so it becomes one '?', not two.
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            *out++ = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            // A character outside the basic plane is one character to the
+            // player, so it becomes one '?', not two.
             ++i;
-            ziel.append('?');
-            continue;
+            *out++ = '?';
+        } else {
+            *out++ = zeichenNachByte(c);
         }
-        ziel.append(zeichenNachByte(c));
     }
+    return out;
+}
+
+void kodiereCp1252(QStringView text, QByteArray& ziel) {
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + text.size());
+    char* const anfang = ziel.data() + alt;
+    ziel.truncate(alt + (kodiereCp1252(text, anfang) - anfang));
 }
 
 QByteArray kodiereCp1252(QStringView text) {
@@ -56,15 +62,20 @@ QByteArray kodiereCp1252(QStringView text) {
 }
 
 QString dekodiereCp1252(QByteArrayView bytes) {
+    // One lookup per byte: a savegame is some 400 KB.
+    static const std::array<char16_t, 256> tabelle = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const bool belegt = b >= 0x80 && b <= 0x9F && kObereSteuerzeichen[b - 0x80] != 0;
+            t[b] = belegt ? kObereSteuerzeichen[b - 0x80] : static_cast<char16_t>(b);
+        }
+        return t;
+    }();
     QString s(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x80 && b <= 0x9F && kObereSteuerzeichen[b - 0x80] != 0) {
-            out[i] = kObereSteuerzeichen[b - 0x80];
-        } else {
-            out[i] = b;
-        }
+        out[i] = tabelle[in[i]];
     }
     return s;
 }

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace gastrolux {
@@ -38,16 +39,15 @@ bool koennteGleichstandSein(double value) {
     return skaliert == std::floor(skaliert);
 }
 
-/// The German general format of a value, or nothing where the quick path
-/// cannot be sure to agree with the locale.
-std::optional<QString> schnellesFormat(double value) {
+/// The German general format of a value into `buf`, or 0 where the quick
+/// path cannot be sure to agree with the locale.
+int schnellesFormat(double value, char* buf) {
     if (!std::isfinite(value) || koennteGleichstandSein(value)) {
-        return std::nullopt;
+        return 0;
     }
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const auto r = std::to_chars(buf, buf + kZahlPuffer, value, std::chars_format::general, 15);
     if (r.ec != std::errc()) {
-        return std::nullopt;
+        return 0;
     }
     // %.15g and the German general format differ only in the decimal comma
     // and the capital E of the exponent.
@@ -58,7 +58,7 @@ std::optional<QString> schnellesFormat(double value) {
             *p = 'E';
         }
     }
-    return QString::fromLatin1(buf, r.ptr - buf);
+    return static_cast<int>(r.ptr - buf);
 }
 
 /// A number in the plain form the game writes ([-]digits[,digits][E[+-]digits]),
@@ -113,17 +113,27 @@ std::optional<double> schnellesLesen(QStringView t) {
 
 }  // namespace
 
-QString formatZahl(double value) {
+int formatZahl(double value, char* buf) {
     if (value == 0.0) {
-        return QStringLiteral("0");  // also for -0.0
+        buf[0] = '0';  // also for -0.0
+        return 1;
     }
     // A savegame holds some 16000 prices, so the common case must not go
     // through QLocale; the locale stays the reference for the rare rest.
-    if (auto schnell = schnellesFormat(value)) {
-        return *schnell;
+    if (const int n = schnellesFormat(value, buf)) {
+        return n;
     }
     // QLocale writes "1,5E+20"; the game's general format uses the same shape.
-    return deutsch().toString(value, 'g', 15);
+    const QByteArray text = deutsch().toString(value, 'g', 15).toLatin1();
+    const int n = static_cast<int>(std::min<qsizetype>(text.size(), kZahlPuffer));
+    std::memcpy(buf, text.constData(), n);
+    return n;
+}
+
+QString formatZahl(double value) {
+    char buf[kZahlPuffer];
+    const int n = formatZahl(value, buf);
+    return QString::fromLatin1(buf, n);
 }
 
 std::optional<double> parseZahl(QStringView text) {

@@ -16,6 +16,12 @@ namespace gastrolux {
 /// The general number format: 6000 -> "6000", 12.5 -> "12,5", -0.25 -> "-0,25".
 QString formatZahl(double value);
 
+/// Room formatZahl needs in a buffer of its own.
+inline constexpr int kZahlPuffer = 48;
+/// The same text written into `buf` (kZahlPuffer bytes, no terminator), for
+/// writers of many numbers; returns its length.
+int formatZahl(double value, char* buf);
+
 /// Parses a number written in the general format (decimal comma, blanks around
 /// allowed). Returns nothing for text that is not a number.
 std::optional<double> parseZahl(QStringView text);

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -38,12 +39,28 @@ QString zitat(QStringView zeile) {
 class Schreiber {
 public:
     explicit Schreiber(QByteArray& ziel) : out_(ziel) {}
+    /// Cuts the buffer down to what was written.
+    ~Schreiber() { out_.truncate(laenge_); }
 
     void i16(int16_t v) { ganzzahl(v); }
     void i32(int32_t v) { ganzzahl(v); }
-    void zahl(double v) { zeile(savedNumberLine(v)); }
+    void zahl(double v) {
+        // Straight into the bytes: a file holds some 16000 prices. The blank
+        // in front is left out for a negative number, whose sign takes its place.
+        char* p = platz(kZahlPuffer + 4);
+        const int n = formatZahl(v, p + 1);
+        char* ende = p + 1 + n;
+        if (p[1] == '-') {
+            std::memmove(p, p + 1, n);
+            --ende;
+        } else {
+            p[0] = ' ';
+        }
+        *ende++ = ' ';
+        zeilenEnde(ende);
+    }
     void text(const QString& v) { zeile(v); }
-    void flag(bool v) { zeile(v ? QStringLiteral("True") : QStringLiteral("False")); }
+    void flag(bool v) { zeile(v ? u"True" : u"False"); }
     void datum(const QDate& v) { zeile(formatDatum(v)); }
     void geld(const GameState& s) { zeile(s.geldText()); }
     void dynamisch(const DynamicValue& v) { zeile(v.toLine()); }
@@ -78,37 +95,46 @@ private:
     }
 
     void ganzzahl(int64_t v) {
-        char buf[24];
-        char* p = buf;
+        char* p = platz(24);
         if (v >= 0) {
             *p++ = ' ';
         }
-        p = std::to_chars(p, buf + sizeof buf - 1, v).ptr;
+        p = std::to_chars(p, p + 21, v).ptr;
         *p++ = ' ';
-        out_.append(buf, p - buf);
-        zeilenEnde();
+        zeilenEnde(p);
     }
 
-    void zeile(const QString& v) {
+    void zeile(QStringView v) {
+        char* const anfang = platz(v.size() + 2);
+        char* p = kodiereCp1252(v, anfang);
         // A line break inside a text would shift every following line; the
         // game's inputs cannot produce one, but a file must never break.
-        if (v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'))) {
-            QString ohne = v;
-            ohne.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            ohne.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            kodiereCp1252(ohne, out_);
-        } else {
-            kodiereCp1252(v, out_);
+        for (char* q = anfang; q != p; ++q) {
+            if (*q == '\r' || *q == '\n') {
+                *q = ' ';
+            }
         }
-        zeilenEnde();
+        zeilenEnde(p);
     }
 
-    void zeilenEnde() {
-        out_.append("\r\n", 2);
+    /// Room for `n` more bytes at the end of what was written. Growing the
+    /// buffer by hand keeps the per-line cost of QByteArray::append away.
+    char* platz(qsizetype n) {
+        if (laenge_ + n > out_.size()) {
+            out_.resize(std::max<qsizetype>(2 * out_.size(), laenge_ + n + 4096));
+        }
+        return out_.data() + laenge_;
+    }
+
+    void zeilenEnde(char* p) {
+        *p++ = '\r';
+        *p++ = '\n';
+        laenge_ = p - out_.data();
         ++zeilen_;
     }
 
     QByteArray& out_;
+    qsizetype laenge_ = 0;
     QString fehler_;
     int zeilen_ = 0;
 };
@@ -356,11 +382,13 @@ private:
 std::optional<QByteArray> kodiere(const GameState& s, QString& fehler) {
     QByteArray bytes;
     // Some 17000 short lines for a new game, more with a chain of branches.
-    bytes.reserve(512 * 1024);
-    Schreiber w(bytes);
-    if (!walkSpielstand(w, s)) {
-        fehler = w.fehler();
-        return std::nullopt;
+    bytes.resize(512 * 1024);
+    {
+        Schreiber w(bytes);
+        if (!walkSpielstand(w, s)) {
+            fehler = w.fehler();
+            return std::nullopt;
+        }
     }
     return bytes;
 }
