@@ -87,8 +87,8 @@ void BM_HundertJahre(benchmark::State& state) {
             state.SkipWithError("the chain went broke");
         }
     }
-    state.counters["Tage"] = benchmark::Counter(static_cast<double>(tage),
-                                                benchmark::Counter::kAvgIterations);
+    state.counters["Tage"] =
+        benchmark::Counter(static_cast<double>(tage), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HundertJahre)->Unit(benchmark::kMillisecond);
 

@@ -80,25 +80,40 @@ std::optional<double> aufschlag(const Filiale& f) {
     return summe / n;
 }
 
+/// Lines of the customer change: above `ueber` the change is
+/// Int(r * spanne) + basis; at 30 or below customers are lost instead.
+struct Zuwachs {
+    double ueber;
+    int spanne;
+    int basis;
+};
+
+constexpr Zuwachs kZuwachs[] = {
+    {90, 40, 20}, {80, 30, 15}, {70, 22, 15}, {60, 15, 10}, {50, 10, 10}, {40, 10, 4}, {30, 5, 1},
+};
+
 double kundenZuwachs(double S, double r) {
-    if (S > 90) return Int(r * 40) + 20;
-    if (S > 80) return Int(r * 30) + 15;
-    if (S > 70) return Int(r * 22) + 15;
-    if (S > 60) return Int(r * 15) + 10;
-    if (S > 50) return Int(r * 10) + 10;
-    if (S > 40) return Int(r * 10) + 4;
-    if (S > 30) return Int(r * 5) + 1;
+    for (const Zuwachs& z : kZuwachs) {
+        if (S > z.ueber) {
+            return Int(r * z.spanne) + z.basis;
+        }
+    }
     return -Int(r * 30);
 }
 
 }  // namespace
 
 int preisNote(double a) {
-    if (a < 1.8) return 99;
-    if (a < 1.85) return 80;
-    if (a < 1.9) return 65;
-    if (a < 2.1) return 50;
-    if (a < 2.15) return 40;
+    struct Grenze {
+        double unter;  ///< markups below this get the score
+        int note;
+    };
+    static constexpr Grenze kGrenzen[] = {{1.8, 99}, {1.85, 80}, {1.9, 65}, {2.1, 50}, {2.15, 40}};
+    for (const Grenze& g : kGrenzen) {
+        if (a < g.unter) {
+            return g.note;
+        }
+    }
     return 30;
 }
 

@@ -40,7 +40,9 @@ private:
 
 }  // namespace
 
-Tempo startTempo() { return Tempo{}; }
+Tempo startTempo() {
+    return Tempo{};
+}
 
 Tempo tempoNachKlick(const Tempo& bisher, int x) {
     x = std::clamp(x, 0, kKlickflaeche - 1);
@@ -55,14 +57,16 @@ Tempo tempoNachKlick(const Tempo& bisher, int x) {
     return t;
 }
 
-int tempoVorschau(int x) { return (static_cast<int>(Int(x / 10.0)) + 1) * 10; }
+int tempoVorschau(int x) {
+    return (static_cast<int>(Int(x / 10.0)) + 1) * 10;
+}
 
 QString monatsName(int monat) {
     static const std::array<QString, 12> namen{
-        QStringLiteral("Januar"),  QStringLiteral("Februar"),   QStringLiteral("März"),
-        QStringLiteral("April"),   QStringLiteral("Mai"),       QStringLiteral("Juni"),
-        QStringLiteral("Juli"),    QStringLiteral("August"),    QStringLiteral("September"),
-        QStringLiteral("Oktober"), QStringLiteral("November"),  QStringLiteral("Dezember"),
+        QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
+        QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
+        QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
+        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember"),
     };
     if (monat < 1 || monat > 12) {
         return {};
@@ -99,8 +103,8 @@ bool Spieluhr::tick() {
     // Judged on the money at the start of the day: a settlement that leaves the
     // player broke ends the game only on the next tick, after its report.
     if (s_.geld() < -1000) {
-        host_.meldung(QStringLiteral(
-            "Sie sind pleite! Vielen Dank für das Spielen des Gastrolux!"));
+        host_.meldung(
+            QStringLiteral("Sie sind pleite! Vielen Dank für das Spielen des Gastrolux!"));
         beendet_ = true;
         host_.beenden();
         return false;

@@ -16,9 +16,9 @@ namespace gastrolux {
 
 /// The speed as the top bar shows it. Not part of the game and never saved.
 struct Tempo {
-    int intervall = 3000;                               ///< ms per game day
-    QString beschriftung = QStringLiteral("schneller"); ///< caption under the bar (Label11)
-    int fuellung = 30;                                  ///< fill width of the bar in pixels
+    int intervall = 3000;                                ///< ms per game day
+    QString beschriftung = QStringLiteral("schneller");  ///< caption under the bar (Label11)
+    int fuellung = 30;                                   ///< fill width of the bar in pixels
 };
 
 /// The speed of a freshly started program: 3000 ms, which is none of the levels.

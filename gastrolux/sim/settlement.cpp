@@ -20,13 +20,13 @@ struct Abrechnung {
     GameHost& host;
     RandomSource& rnd;
     Monatsbericht& bericht;
-    int anzahl = 0;                                 ///< branches 0..anzahl-1
-    std::array<bool, kMaxFilialen> geschlossen{};   ///< branch cannot open this month
-    std::array<Besetzung, kMaxFilialen> besetzung{}; ///< staff by job, counted once
-    double kosten = 0;                              ///< K: rent and salaries, whole $
-    double marge = 0;                               ///< M: average profit per guest
-    double einnahmen = 0;                           ///< revenue of the chain, whole $
-    double ergebnis = 0;                            ///< R, after tax when positive
+    int anzahl = 0;                                   ///< branches 0..anzahl-1
+    std::array<bool, kMaxFilialen> geschlossen{};     ///< branch cannot open this month
+    std::array<Besetzung, kMaxFilialen> besetzung{};  ///< staff by job, counted once
+    double kosten = 0;                                ///< K: rent and salaries, whole $
+    double marge = 0;                                 ///< M: average profit per guest
+    double einnahmen = 0;                             ///< revenue of the chain, whole $
+    double ergebnis = 0;                              ///< R, after tax when positive
 };
 
 /// Wear takes off whole points, so no rounding is involved; a condition
@@ -82,24 +82,28 @@ void schliessungenPruefen(Abrechnung& a) {
         const bool tische = f.TischAnzahl > 0;
         const bool stuehle = f.StuhlAnzahl > 0;
         if (!tische && !stuehle) {
-            schliesse(a, i, QStringLiteral("Sie brauchen bei der Filiale '") + f.Name +
-                                QStringLiteral("' noch Möbel!"));
+            schliesse(a, i,
+                      QStringLiteral("Sie brauchen bei der Filiale '") + f.Name +
+                          QStringLiteral("' noch Möbel!"));
             continue;
         }
         if (!tische) {
-            schliesse(a, i, QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
-                                QStringLiteral("' noch Tische!"));
+            schliesse(a, i,
+                      QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                          QStringLiteral("' noch Tische!"));
         }
         if (!stuehle) {
-            schliesse(a, i, QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
-                                QStringLiteral("' noch Stühle!"));
+            schliesse(a, i,
+                      QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                          QStringLiteral("' noch Stühle!"));
         }
     }
     for (int i = 0; i < a.anzahl; ++i) {
         const Filiale& f = s.Filialen[i];
         if (f.gerichte() == 0) {
-            schliesse(a, i, QStringLiteral("Sie haben bei Filiale '") + f.Name +
-                                QStringLiteral("' noch keine Rezepte auf der Karte!"));
+            schliesse(a, i,
+                      QStringLiteral("Sie haben bei Filiale '") + f.Name +
+                          QStringLiteral("' noch keine Rezepte auf der Karte!"));
         }
     }
     for (int i = 0; i < a.anzahl; ++i) {
@@ -116,8 +120,9 @@ void schliessungenPruefen(Abrechnung& a) {
             fehlt = "' noch eine Bedienung anstellen!";
         }
         if (fehlt) {
-            schliesse(a, i, QStringLiteral("Sie müssen bei der Filiale '") + f.Name +
-                                QString::fromUtf8(fehlt));
+            schliesse(
+                a, i,
+                QStringLiteral("Sie müssen bei der Filiale '") + f.Name + QString::fromUtf8(fehlt));
         }
     }
 }
@@ -206,7 +211,8 @@ void sitzplaetzePruefen(Abrechnung& a) {
         const int kapazitaet = 200 * f.StuhlAnzahl;
         if (f.GaesteMonat > kapazitaet) {
             speichere16(f.GaesteMonat, kapazitaet);
-            a.bericht.meldungen << QStringLiteral("Sie haben zuwenig Sitzplätze bei der Filiale \"") +
+            a.bericht.meldungen << QStringLiteral(
+                                       "Sie haben zuwenig Sitzplätze bei der Filiale \"") +
                                        f.Name + QStringLiteral("\"!");
         }
     }
@@ -244,7 +250,9 @@ void ueberlastungPruefen(Abrechnung& a) {
     }
 }
 
-void buchen(Abrechnung& a) { a.s.setGeld(Int(a.s.geld()) + a.ergebnis); }
+void buchen(Abrechnung& a) {
+    a.s.setGeld(Int(a.s.geld()) + a.ergebnis);
+}
 
 }  // namespace
 

@@ -72,8 +72,7 @@ inline void gericht(Filiale& f, double einkauf, double verkauf,
 }
 
 /// A branch that opens: two tables, eight chairs, staff and the Schnitzel at 12 $.
-inline Filiale& offeneFiliale(GameState& s, const QString& name, int miete = 0,
-                              int kunden = 650) {
+inline Filiale& offeneFiliale(GameState& s, const QString& name, int miete = 0, int kunden = 650) {
     Filiale& f = neueFiliale(s, name, miete, kunden);
     stammpersonal(f);
     tische(f, 2);

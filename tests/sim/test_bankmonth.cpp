@@ -45,10 +45,11 @@ private slots:
         QCOMPARE(s->FestgeldWert, auszahlung);
         QCOMPARE(int(s->FestgeldMonate), 0);
         QCOMPARE(s->geld(), 100.5 + auszahlung);
-        QCOMPARE(host.meldungen,
-                 QStringList{QStringLiteral("Die Laufzeit ihres angelegten Festgeldes ist vorbei. "
-                                            "Ihnen wurden ") +
-                             QString::number(auszahlung) + QStringLiteral(" $ auf das Konto gezahlt")});
+        QCOMPARE(
+            host.meldungen,
+            QStringList{QStringLiteral("Die Laufzeit ihres angelegten Festgeldes ist vorbei. "
+                                       "Ihnen wurden ") +
+                        QString::number(auszahlung) + QStringLiteral(" $ auf das Konto gezahlt")});
         QCOMPARE(host.log.count(QStringLiteral("bankGeaendert")), monate);
 
         // Nothing runs any more: no interest, no second payout.

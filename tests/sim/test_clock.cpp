@@ -115,8 +115,8 @@ private slots:
         r.s->Datum = QDate(2000, 3, 31);
         uhr.tick();
         QCOMPARE(trendListen(*r.s).in.size(), 4);  // the first trends were computed
-        QCOMPARE(r.host.log,
-                 (QStringList{QStringLiteral("trendsGeaendert"), QStringLiteral("datumGeaendert")}));
+        QCOMPARE(r.host.log, (QStringList{QStringLiteral("trendsGeaendert"),
+                                          QStringLiteral("datumGeaendert")}));
         QCOMPARE(r.bericht.Gaeste, QStringLiteral("Anzahl Gäste:"));
     }
 

@@ -63,32 +63,40 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString q = QStringLiteral("\"");
         QTest::newRow("1 Sakko") << 1 << 1600.0 << 600.0 << 659
-                                 << QStringLiteral("Ihre Bedienung der Filiale ") + q + "Crown" + q +
-                                        QStringLiteral(" ist zufällig ausgerutscht und hat einem Gast "
-                                                       "den teuren Sakko verschmutzt. Sie müssen "
-                                                       "1000$ Strafe zahlen!");
+                                 << QStringLiteral("Ihre Bedienung der Filiale ") + q + "Crown" +
+                                        q +
+                                        QStringLiteral(
+                                            " ist zufällig ausgerutscht und hat einem Gast "
+                                            "den teuren Sakko verschmutzt. Sie müssen "
+                                            "1000$ Strafe zahlen!");
         QTest::newRow("2 Herd") << 2 << 1600.0 << -400.0 << 659
                                 << QStringLiteral("Ihr Koch in der Filiale ") + q + "Crown" + q +
                                        QStringLiteral(" hat ") + q + "aus versehen" + q +
-                                       QStringLiteral(" eine Flasche Spiritus über dem heißem Herd "
-                                                      "ausgelehrt. Der Spiritus hat sich entzündet "
-                                                      "und den Herd zerstört. Sie müssen sich für "
-                                                      "2000$ einen neuen Herd kaufen!");
-        QTest::newRow("3 vergiftet") << 3 << 1600.5 << 600.5 << 627
-                                     << QStringLiteral("Ein Essen in der Filiale ") + q + "Crown" + q +
-                                            QStringLiteral(" war vergiftet! Der betroffene Gast war "
-                                                           "eine Woche im Krankenhaus und die halbe "
-                                                           "Stadt spricht von dem Vorfall.");
-        QTest::newRow("4 Kaution") << 4 << 5000.0 << 4000.0 << 659
-                                   << QStringLiteral("Ein Angestellter der Filiale ") + q + "Crown" +
-                                          q + QStringLiteral(" hatte eine kleine Schlägerei. Sie "
-                                                             "müssen eine Kaution von 1000$ zahlen "
-                                                             "um ihn aus dem Knast zu holen!");
+                                       QStringLiteral(
+                                           " eine Flasche Spiritus über dem heißem Herd "
+                                           "ausgelehrt. Der Spiritus hat sich entzündet "
+                                           "und den Herd zerstört. Sie müssen sich für "
+                                           "2000$ einen neuen Herd kaufen!");
+        QTest::newRow("3 vergiftet")
+            << 3 << 1600.5 << 600.5 << 627
+            << QStringLiteral("Ein Essen in der Filiale ") + q + "Crown" + q +
+                   QStringLiteral(
+                       " war vergiftet! Der betroffene Gast war "
+                       "eine Woche im Krankenhaus und die halbe "
+                       "Stadt spricht von dem Vorfall.");
+        QTest::newRow("4 Kaution")
+            << 4 << 5000.0 << 4000.0 << 659
+            << QStringLiteral("Ein Angestellter der Filiale ") + q + "Crown" + q +
+                   QStringLiteral(
+                       " hatte eine kleine Schlägerei. Sie "
+                       "müssen eine Kaution von 1000$ zahlen "
+                       "um ihn aus dem Knast zu holen!");
         QTest::newRow("5 Bürgermeister")
             << 5 << 5000.0 << 5000.0 << 809
-            << QStringLiteral("Der Bürgermeister der Stadt war in ihrem Restaurant zu Gast. Er hat "
-                              "ihre Kochkünste sehr gelobt. Dies hat die Öffentlichkeit positiv "
-                              "beeinflusst.");
+            << QStringLiteral(
+                   "Der Bürgermeister der Stadt war in ihrem Restaurant zu Gast. Er hat "
+                   "ihre Kochkünste sehr gelobt. Dies hat die Öffentlichkeit positiv "
+                   "beeinflusst.");
         QTest::newRow("0 nothing") << 0 << 5000.0 << 5000.0 << 659 << QString();
         QTest::newRow("7 nothing") << 7 << 5000.0 << 5000.0 << 659 << QString();
         QTest::newRow("499 nothing") << 499 << 5000.0 << 5000.0 << 659 << QString();
@@ -146,7 +154,8 @@ private slots:
         } else {
             QCOMPARE(host.meldungen,
                      QStringList{QStringLiteral("Das Restaurant \"Crown\" wurde von der \"Stiftung "
-                                                "Restauranttest\"") + ende});
+                                                "Restauranttest\"") +
+                                 ende});
         }
         QCOMPARE(int(s->Filialen[2].Kunden), kundenDanach);
         QCOMPARE(s->geld(), 5000.0);
@@ -190,9 +199,12 @@ private slots:
         stammpersonal(ruhig);
         Filiale& f = neueFiliale(*s, QStringLiteral("Voll"));
         f.GaesteMonat = static_cast<int16_t>(gaeste);
-        for (int j = 0; j < nK; ++j) stelleAn(f, QStringLiteral("Koch"), 50, 50);
-        for (int j = 0; j < nS; ++j) stelleAn(f, QStringLiteral("Service"), 50, 50);
-        for (int j = 0; j < nA; ++j) stelleAn(f, QStringLiteral("Aushilfe"), 50, 50);
+        for (int j = 0; j < nK; ++j)
+            stelleAn(f, QStringLiteral("Koch"), 50, 50);
+        for (int j = 0; j < nS; ++j)
+            stelleAn(f, QStringLiteral("Service"), 50, 50);
+        for (int j = 0; j < nA; ++j)
+            stelleAn(f, QStringLiteral("Aushilfe"), 50, 50);
 
         // Alternate complaint (2) and warning (0) per overloaded group.
         ScriptedRandom rnd{ScriptedRandom::fuer(2, 3), ScriptedRandom::fuer(0, 3),

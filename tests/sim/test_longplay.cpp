@@ -166,13 +166,18 @@ private:
         const double G = f.GaesteMonat;
         auto anzahl = [&](const QString& beruf) {
             int n = 0;
-            for (int j = 0; j < f.angestellte(); ++j) n += f.Angestellte[j].Beruf == beruf;
+            for (int j = 0; j < f.angestellte(); ++j)
+                n += f.Angestellte[j].Beruf == beruf;
             return n;
         };
-        if (G > 1000.0 * anzahl(QStringLiteral("Aushilfe"))) stelleEin(f, QStringLiteral("Aushilfe"));
-        if (G > 1400.0 * anzahl(QStringLiteral("Service"))) stelleEin(f, QStringLiteral("Service"));
-        if (G > 1200.0 * anzahl(QStringLiteral("Koch"))) stelleEin(f, QStringLiteral("Koch"));
-        if (G >= 200.0 * f.StuhlAnzahl) moebliere(f, 1, 6, 2);
+        if (G > 1000.0 * anzahl(QStringLiteral("Aushilfe")))
+            stelleEin(f, QStringLiteral("Aushilfe"));
+        if (G > 1400.0 * anzahl(QStringLiteral("Service")))
+            stelleEin(f, QStringLiteral("Service"));
+        if (G > 1200.0 * anzahl(QStringLiteral("Koch")))
+            stelleEin(f, QStringLiteral("Koch"));
+        if (G >= 200.0 * f.StuhlAnzahl)
+            moebliere(f, 1, 6, 2);
     }
 
     void kaufeAktien(int aktie) {
@@ -189,7 +194,8 @@ private:
     void verkaufeErstesLos() {
         const Aktienposten p = s_.Depot[0];
         s_.setGeld(Int(Int(s_.geld()) + s_.Aktien[p.AktieNr].Kurs[s_.KursTag] * p.Anzahl));
-        for (int k = 0; k < s_.DepotAnzahl; ++k) s_.Depot[k] = s_.Depot[k + 1];
+        for (int k = 0; k < s_.DepotAnzahl; ++k)
+            s_.Depot[k] = s_.Depot[k + 1];
         --s_.DepotAnzahl;
     }
 
@@ -215,14 +221,16 @@ QString verletzteInvariante(const GameState& s) {
     const auto lebendesHaus = [&](int h) {
         return h >= 0 && h <= s.HausAnzahl && s.Haeuser[h].Angebot == kNichtAngeboten;
     };
-    if (s.FilialenAnzahl < -1 || s.FilialenAnzahl >= kMaxFilialen) return "FilialenAnzahl";
+    if (s.FilialenAnzahl < -1 || s.FilialenAnzahl >= kMaxFilialen)
+        return "FilialenAnzahl";
     if (s.FilialenAnzahl >= 0 ? (s.AktFiliale < 0 || s.AktFiliale > s.FilialenAnzahl)
                               : s.AktFiliale != 0) {
         return "AktFiliale";
     }
     for (int i = 0; i <= s.FilialenAnzahl; ++i) {
         const Filiale& f = s.Filialen[i];
-        if (!lebendesHaus(f.HausNr)) return QStringLiteral("Filiale %1 HausNr").arg(i);
+        if (!lebendesHaus(f.HausNr))
+            return QStringLiteral("Filiale %1 HausNr").arg(i);
         if (f.StuhlAnzahl < 0 || f.TischAnzahl < 0 || f.StuhlAnzahl + f.TischAnzahl > kMoebelGrenze)
             return QStringLiteral("Filiale %1 Möbel").arg(i);
         if (f.GerichtAnzahl < -1 || f.GerichtAnzahl > kGerichteGrenze)
@@ -230,23 +238,31 @@ QString verletzteInvariante(const GameState& s) {
         if (f.AngestelltenAnzahl < -1 || f.AngestelltenAnzahl >= kMaxAngestellte)
             return QStringLiteral("Filiale %1 AngestelltenAnzahl").arg(i);
     }
-    if (s.LagerAnzahl < -1 || s.LagerAnzahl >= kMaxLager) return "LagerAnzahl";
+    if (s.LagerAnzahl < -1 || s.LagerAnzahl >= kMaxLager)
+        return "LagerAnzahl";
     for (int i = 0; i <= s.LagerAnzahl; ++i) {
         const Lager& l = s.Lagerhaeuser[i];
-        if (!lebendesHaus(l.HausNr)) return QStringLiteral("Lager %1 HausNr").arg(i);
+        if (!lebendesHaus(l.HausNr))
+            return QStringLiteral("Lager %1 HausNr").arg(i);
         if (l.FilialeNr < -1 || l.FilialeNr > s.FilialenAnzahl)
             return QStringLiteral("Lager %1 FilialeNr").arg(i);
     }
-    if (s.DepotAnzahl < -1 || s.DepotAnzahl >= kMaxDepot) return "DepotAnzahl";
+    if (s.DepotAnzahl < -1 || s.DepotAnzahl >= kMaxDepot)
+        return "DepotAnzahl";
     for (int i = 0; i <= s.DepotAnzahl; ++i) {
         if (s.Depot[i].AktieNr < 0 || s.Depot[i].AktieNr > s.AktienAnzahl)
             return QStringLiteral("Depot %1 AktieNr").arg(i);
     }
-    if (s.AktienAnzahl < 0 || s.AktienAnzahl >= kMaxAktien) return "AktienAnzahl";
-    if (s.HausAnzahl < 0 || s.HausAnzahl >= kMaxHaeuser) return "HausAnzahl";
-    if (s.BewerberAnzahl < -1 || s.BewerberAnzahl >= kMaxBewerber) return "BewerberAnzahl";
-    if (s.KursTag < 0 || s.KursTag >= kKursTage) return "KursTag";
-    if (s.geld() != parseZahl(s.geldText()).value_or(qQNaN())) return "Geld";
+    if (s.AktienAnzahl < 0 || s.AktienAnzahl >= kMaxAktien)
+        return "AktienAnzahl";
+    if (s.HausAnzahl < 0 || s.HausAnzahl >= kMaxHaeuser)
+        return "HausAnzahl";
+    if (s.BewerberAnzahl < -1 || s.BewerberAnzahl >= kMaxBewerber)
+        return "BewerberAnzahl";
+    if (s.KursTag < 0 || s.KursTag >= kKursTage)
+        return "KursTag";
+    if (s.geld() != parseZahl(s.geldText()).value_or(qQNaN()))
+        return "Geld";
     return {};
 }
 
@@ -273,12 +289,14 @@ private slots:
             spieler.zug(monat);
             const int kursTag = s->KursTag;
             const int berichte = host.berichte;
-            QVERIFY2(uhr.monatBeenden(), qPrintable(QStringLiteral("broke in month %1").arg(monat)));
+            QVERIFY2(uhr.monatBeenden(),
+                     qPrintable(QStringLiteral("broke in month %1").arg(monat)));
             QCOMPARE(s->Datum, QDate(2000, 3, 1).addMonths(monat + 1));
             QCOMPARE(s->KursTag, kursTag + 3);
             QCOMPARE(host.berichte, berichte + 1);
             const QString fehler = verletzteInvariante(*s);
-            QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("month %1: %2").arg(monat).arg(fehler)));
+            QVERIFY2(fehler.isEmpty(),
+                     qPrintable(QStringLiteral("month %1: %2").arg(monat).arg(fehler)));
             // The report always reads revenue - costs = result.
             const double einnahmen = parseZahl(bericht.Einnahmen).value_or(qQNaN());
             const double kosten = parseZahl(bericht.PK).value_or(qQNaN());

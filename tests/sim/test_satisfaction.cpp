@@ -11,7 +11,9 @@ using namespace gastrolux::test;
 
 namespace {
 
-std::array<bool, kMaxFilialen> alleOffen() { return {}; }
+std::array<bool, kMaxFilialen> alleOffen() {
+    return {};
+}
 
 }  // namespace
 
@@ -43,22 +45,25 @@ private slots:
     // One open branch: S from staff, furniture and prices, and the customer
     // change of the matching line for a scripted draw.
     void einzelneFiliale_data() {
-        QTest::addColumn<int>("koch");       // cook's Kochen
-        QTest::addColumn<int>("service");    // waiter's Servieren
-        QTest::addColumn<int>("hilfeK");     // Aushilfe's Kochen
-        QTest::addColumn<int>("hilfeS");     // Aushilfe's Servieren
-        QTest::addColumn<int>("stufe");      // tier of all furniture
-        QTest::addColumn<double>("verkauf"); // price of the one Schnitzel (cost 6.36)
+        QTest::addColumn<int>("koch");        // cook's Kochen
+        QTest::addColumn<int>("service");     // waiter's Servieren
+        QTest::addColumn<int>("hilfeK");      // Aushilfe's Kochen
+        QTest::addColumn<int>("hilfeS");      // Aushilfe's Servieren
+        QTest::addColumn<int>("stufe");       // tier of all furniture
+        QTest::addColumn<double>("verkauf");  // price of the one Schnitzel (cost 6.36)
         QTest::addColumn<float>("r");
         QTest::addColumn<double>("S");
         QTest::addColumn<int>("aenderung");
-        QTest::newRow("S 59, lowest draw") << 80 << 70 << 40 << 30 << 1 << 12.0 << 0.0f << 59.0 << 10;
+        QTest::newRow("S 59, lowest draw")
+            << 80 << 70 << 40 << 30 << 1 << 12.0 << 0.0f << 59.0 << 10;
         QTest::newRow("S 59, highest draw")
             << 80 << 70 << 40 << 30 << 1 << 12.0 << 0.9999f << 59.0 << 19;
         QTest::newRow("three stars: S 75.5")
             << 80 << 70 << 40 << 30 << 3 << 12.0 << 0.9999f << 75.5 << 36;
-        QTest::newRow("11 $: Pr 99, S 76") << 80 << 70 << 40 << 30 << 1 << 11.0 << 0.0f << 76.0 << 15;
-        QTest::newRow("S exactly 30 loses") << 27 << 27 << 13 << 14 << 1 << 20.0 << 0.5f << 30.0 << -15;
+        QTest::newRow("11 $: Pr 99, S 76")
+            << 80 << 70 << 40 << 30 << 1 << 11.0 << 0.0f << 76.0 << 15;
+        QTest::newRow("S exactly 30 loses")
+            << 27 << 27 << 13 << 14 << 1 << 20.0 << 0.5f << 30.0 << -15;
         QTest::newRow("S 30.25 gains") << 28 << 28 << 14 << 14 << 1 << 20.0 << 0.5f << 30.25 << 3;
         QTest::newRow("S above 90") << 99 << 99 << 99 << 99 << 3 << 11.0 << 0.5f << 107.25 << 40;
     }
@@ -123,7 +128,7 @@ private slots:
         QCOMPARE(berechneZufriedenheitAbrechnung(*s, geschlossen, rnd), 66.75);
         QCOMPARE(int(s->ZufPersonal[1]), 55);  // closed: not recomputed
         QCOMPARE(s->ZufPreise[1], 0.0);
-        QCOMPARE(int(zwei.Kunden), 510);       // closed branches change too
+        QCOMPARE(int(zwei.Kunden), 510);  // closed branches change too
         QCOMPARE(rnd.gezogen(), 2);
     }
 
@@ -147,16 +152,16 @@ private slots:
         QCOMPARE(int(s->ZufEinrichtung[1]), 66);  // chairs alone count
         QCOMPARE(int(s->ZufPersonal[1]), 0);      // closed: left as it was
         QCOMPARE(s->ZufPreise[1], 1.7);
-        QCOMPARE(s->ZufPreise[2], 1.7);           // emptied menu keeps the markup
+        QCOMPARE(s->ZufPreise[2], 1.7);  // emptied menu keeps the markup
         QCOMPARE(int(s->ZufPersonal[2]), 42);
         QCOMPARE(int(s->ZufEinrichtung[2]), 0);
 
         berechneZufriedenheitUebersicht(*s);
-        QCOMPARE(int(s->ZufEinrichtung[1]), 0);   // no table, no furnishing score
-        QCOMPARE(int(s->ZufPersonal[1]), 73);     // recomputed although closed
-        QCOMPARE(s->ZufPreise[1], 99.0);          // the score, not the markup
-        QCOMPARE(s->ZufPreise[2], 0.0);           // emptied menu
-        QCOMPARE(int(s->ZufPersonal[2]), 0);      // nobody employed
+        QCOMPARE(int(s->ZufEinrichtung[1]), 0);  // no table, no furnishing score
+        QCOMPARE(int(s->ZufPersonal[1]), 73);    // recomputed although closed
+        QCOMPARE(s->ZufPreise[1], 99.0);         // the score, not the markup
+        QCOMPARE(s->ZufPreise[2], 0.0);          // emptied menu
+        QCOMPARE(int(s->ZufPersonal[2]), 0);     // nobody employed
         QCOMPARE(uebersichtGesamt(*s, 1), (73 + 0 + 198) / 4);
     }
 

@@ -13,7 +13,8 @@ namespace {
 
 ScriptedRandom nullen(int n) {
     ScriptedRandom rnd;
-    for (int k = 0; k < n; ++k) rnd.push(0.0f);
+    for (int k = 0; k < n; ++k)
+        rnd.push(0.0f);
     return rnd;
 }
 
@@ -60,7 +61,8 @@ private slots:
         f.Umsatz = 99;
         // Wear: chairs first, then tables (0, 1, 2, 0, ...), then the customer draw.
         ScriptedRandom rnd;
-        for (int k = 0; k < 10; ++k) rnd.pushInt(k % 3, 3);
+        for (int k = 0; k < 10; ++k)
+            rnd.pushInt(k % 3, 3);
         rnd.push(0.0f);
         RecordingHost host;
         Monatsbericht bericht;
@@ -73,7 +75,7 @@ private slots:
         QCOMPARE(int(f.Stuehle[1].Zustand), 99);
         QCOMPARE(int(f.Stuehle[2].Zustand), -1);  // no lower bound
         QCOMPARE(int(f.Stuehle[7].Zustand), 99);
-        QCOMPARE(int(f.Tische[0].Zustand), 98);   // draws 8 and 9
+        QCOMPARE(int(f.Tische[0].Zustand), 98);  // draws 8 and 9
         QCOMPARE(int(f.Tische[1].Zustand), 100);
 
         QCOMPARE(int(f.Kunden), 650);
@@ -123,8 +125,9 @@ private slots:
         Rechne(*s, host, rnd, BankWerte{}, bericht);
         QCOMPARE(int(f.GaesteMonat), 600);
         QCOMPARE(bericht.Gaeste, QStringLiteral("600"));
-        QCOMPARE(bericht.meldungen,
-                 QStringList{QStringLiteral("Sie haben zuwenig Sitzplätze bei der Filiale \"Eins\"!")});
+        QCOMPARE(
+            bericht.meldungen,
+            QStringList{QStringLiteral("Sie haben zuwenig Sitzplätze bei der Filiale \"Eins\"!")});
         QVERIFY(bericht.meldungenKnopfSichtbar);
         QCOMPARE(rnd.gezogen(), 6);
     }
@@ -142,7 +145,7 @@ private slots:
         s->ZufPreise[0] = 3.5;
         Monatsbericht bericht;
         bericht.zufriedenheitBreite = 77;
-        bericht.EAGruen = true;                // last month was a profit without notices
+        bericht.EAGruen = true;  // last month was a profit without notices
         bericht.meldungenKnopfSichtbar = false;
         bericht.meldungen << QStringLiteral("alt");
         ScriptedRandom rnd = nullen(10);
@@ -194,11 +197,12 @@ private slots:
         Rechne(*s, host, rnd, BankWerte{}, bericht);
 
         QCOMPARE(rnd.gezogen(), 14);
-        QCOMPARE(bericht.meldungen,
-                 (QStringList{
-                     QStringLiteral("Sie haben bei Filiale 'Eins' noch keine Rezepte auf der Karte!"),
-                     QStringLiteral("Sie haben bei Filiale 'Zwei' noch keine Rezepte auf der Karte!"),
-                     QStringLiteral("Sie müssen bei der Filiale 'Zwei' noch Personal anstellen!")}));
+        QCOMPARE(
+            bericht.meldungen,
+            (QStringList{
+                QStringLiteral("Sie haben bei Filiale 'Eins' noch keine Rezepte auf der Karte!"),
+                QStringLiteral("Sie haben bei Filiale 'Zwei' noch keine Rezepte auf der Karte!"),
+                QStringLiteral("Sie müssen bei der Filiale 'Zwei' noch Personal anstellen!")}));
         QVERIFY(int(a.Kunden) != 640);
         QVERIFY(int(b.Kunden) != 500);
         QCOMPARE(int(a.GaesteMonat), 0);
@@ -268,12 +272,13 @@ private slots:
         QTest::addColumn<QString>("ende");
         QTest::newRow("nobody") << QStringList{} << "noch Personal anstellen!";
         QTest::newRow("only an Aushilfe") << QStringList{"Aushilfe"} << "noch Personal anstellen!";
-        QTest::newRow("no cook") << QStringList{"Service", "Aushilfe"} << "noch einen Koch anstellen!";
+        QTest::newRow("no cook") << QStringList{"Service", "Aushilfe"}
+                                 << "noch einen Koch anstellen!";
         QTest::newRow("cook only") << QStringList{"Koch"} << "noch eine Aushilfe anstellen!";
-        QTest::newRow("no waiter") << QStringList{"Koch", "Aushilfe"}
-                                   << "noch eine Bedienung anstellen!";
-        QTest::newRow("no Aushilfe") << QStringList{"Service", "Koch"}
-                                     << "noch eine Aushilfe anstellen!";
+        QTest::newRow("no waiter")
+            << QStringList{"Koch", "Aushilfe"} << "noch eine Bedienung anstellen!";
+        QTest::newRow("no Aushilfe")
+            << QStringList{"Service", "Koch"} << "noch eine Aushilfe anstellen!";
     }
     void personalMeldung() {
         QFETCH(QStringList, berufe);
@@ -284,7 +289,8 @@ private slots:
         tische(f, 1);
         stuehle(f, 4);
         gericht(f, 5, 9);
-        for (const QString& b : berufe) stelleAn(f, b, 50, 50);
+        for (const QString& b : berufe)
+            stelleAn(f, b, 50, 50);
         SeededRandom rnd(3);
         RecordingHost host;
         Monatsbericht bericht;
@@ -311,7 +317,7 @@ private slots:
         gericht(b, 7, 14);
         b.GaesteMonat = 999;
         Filiale& c = neueFiliale(*s, QStringLiteral("Zu"), 0, 100);
-        gericht(c, 4, 25);  // closed, but its dish enters the margin
+        gericht(c, 4, 25);                             // closed, but its dish enters the margin
         ScriptedRandom rnd = nullen(27 + 12 + 3 + 6);  // wear, customers, overloads
         RecordingHost host;
         Monatsbericht bericht;
@@ -324,8 +330,8 @@ private slots:
         QCOMPARE(int(b.Kunden), 30001);
         QCOMPARE(int(b.GaesteMonat), 999);  // 37501 does not fit
         // M = (7 + 7 + 21) / 3
-        QCOMPARE(int(a.Umsatz), 1234);      // 5000 * 11.67 does not fit
-        QCOMPARE(int(b.Umsatz), 11655);     // 999 * 35 / 3
+        QCOMPARE(int(a.Umsatz), 1234);   // 5000 * 11.67 does not fit
+        QCOMPARE(int(b.Umsatz), 11655);  // 999 * 35 / 3
         QCOMPARE(bericht.Gaeste, QStringLiteral("5999"));
         const double einnahmen = std::floor(35.0 / 3 * 5999);
         QCOMPARE(s->geld(), std::floor(DFRech(einnahmen)));
