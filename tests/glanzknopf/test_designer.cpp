@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -54,6 +55,7 @@ class TestPmButtonDesigner : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void buttonsOnTheFormAreDesigned();
@@ -82,6 +84,14 @@ void TestPmButtonDesigner::initTestCase()
     QVERIFY(m_core);
     QDesignerComponents::initializePlugins(m_core);
     new QDesignerIntegration(m_core, m_core);
+}
+
+void TestPmButtonDesigner::cleanupTestCase()
+{
+    // Qt's raster engine paints large areas on pool threads. Idle ones are
+    // retired here, well before exit, so that none is still tearing down
+    // while the leak check runs.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void TestPmButtonDesigner::init()
