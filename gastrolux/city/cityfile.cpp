@@ -44,7 +44,9 @@ std::vector<Zeile> zerlegeZeilen(QByteArrayView inhalt) {
     return zeilen;
 }
 
-bool istLeerzeichen(char c) { return c == ' ' || c == '\t'; }
+bool istLeerzeichen(char c) {
+    return c == ' ' || c == '\t';
+}
 
 /// The line as the message quotes it: short and without control characters.
 QString zitat(QByteArrayView text) {
@@ -74,9 +76,10 @@ public:
             --e;
         }
         if (a == e) {
-            fehler = fehlerhaft(z.text.isEmpty()
-                                    ? QStringLiteral("Zeile %1 ist leer.").arg(z.nummer)
-                                    : QStringLiteral("Zeile %1 enthält nur Leerzeichen.").arg(z.nummer));
+            fehler =
+                fehlerhaft(z.text.isEmpty()
+                               ? QStringLiteral("Zeile %1 ist leer.").arg(z.nummer)
+                               : QStringLiteral("Zeile %1 enthält nur Leerzeichen.").arg(z.nummer));
             return false;
         }
         qsizetype i = a;
@@ -101,10 +104,10 @@ public:
         }
         const int64_t v = negativ ? -betrag : betrag;
         if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
-            fehler = fehlerhaft(
-                QStringLiteral("Zeile %1 („%2“) liegt außerhalb von -32768 bis 32767.")
-                    .arg(z.nummer)
-                    .arg(zitat(z.text)));
+            fehler =
+                fehlerhaft(QStringLiteral("Zeile %1 („%2“) liegt außerhalb von -32768 bis 32767.")
+                               .arg(z.nummer)
+                               .arg(zitat(z.text)));
             return false;
         }
         wert = static_cast<int16_t>(v);
@@ -147,12 +150,13 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
     stadt.reserve(zeilen.size() / 3 + 1);
     for (size_t start = 0; start < zeilen.size(); start += 3) {
         if (stadt.size() == static_cast<size_t>(kMaxStadtGebaeude)) {
-            fehler = QStringLiteral(
-                         "Die Stadtdatei „%1“ hat mehr als %2 Gebäude: Das %3. beginnt in Zeile %4.")
-                         .arg(dateiName)
-                         .arg(kMaxStadtGebaeude)
-                         .arg(kMaxStadtGebaeude + 1)
-                         .arg(zeilen[start].nummer);
+            fehler =
+                QStringLiteral(
+                    "Die Stadtdatei „%1“ hat mehr als %2 Gebäude: Das %3. beginnt in Zeile %4.")
+                    .arg(dateiName)
+                    .arg(kMaxStadtGebaeude)
+                    .arg(kMaxStadtGebaeude + 1)
+                    .arg(zeilen[start].nummer);
             return false;
         }
         Datensatz d{};

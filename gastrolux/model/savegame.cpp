@@ -355,8 +355,9 @@ private:
     bool pruefeAnzahl(int16_t& v, double w, int kapazitaet) {
         if (w < -1 || w > kapazitaet - 1) {
             // Trusting it would read past the end of the array.
-            beschaedigt(zeilen_[pos_ - 1], QStringLiteral("ist als Anzahl außerhalb von -1 bis %1")
-                                               .arg(kapazitaet - 1));
+            beschaedigt(
+                zeilen_[pos_ - 1],
+                QStringLiteral("ist als Anzahl außerhalb von -1 bis %1").arg(kapazitaet - 1));
             return false;
         }
         v = static_cast<int16_t>(w);

@@ -35,9 +35,9 @@ std::optional<QByteArray> kodiere(const GameState& s, QString& fehler);
 bool speichere(const GameState& s, const QString& pfad, QString& fehler);
 
 struct LadeErgebnis {
-    bool ok = false;          ///< the state was replaced by the file's
-    QString fehler;           ///< German reason when not ok
-    bool endMarkerOk = false; ///< the line after the last group was "ENDOFFILE"
+    bool ok = false;           ///< the state was replaced by the file's
+    QString fehler;            ///< German reason when not ok
+    bool endMarkerOk = false;  ///< the line after the last group was "ENDOFFILE"
 };
 
 /// Reads a savegame's bytes over `ziel`: the file's values replace those at the

@@ -43,8 +43,8 @@ std::optional<QString> pruefeName(const QString& name) {
 
 QStringList spielstaende(const QString& programmOrdner) {
     const QDir ordner(programmOrdner + QStringLiteral("/save"));
-    const QStringList dateien =
-        ordner.entryList({QStringLiteral("*.sav")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+    const QStringList dateien = ordner.entryList({QStringLiteral("*.sav")},
+                                                 QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
     QStringList namen;
     for (const QString& d : dateien) {
         if (d.size() > kEndung.size()) {

@@ -58,7 +58,8 @@ private slots:
 
         const std::vector<Gebaeude> fuenf = {
             {1200, 450, 0}, {1260, 450, 2}, {-20, 32767, 9}, {1400, 610, 5}, {2900, 1300, 1}};
-        QTest::newRow("ein Datensatz") << "one_record.cty" << 0 << std::vector<Gebaeude>{{400, 500, 3}};
+        QTest::newRow("ein Datensatz")
+            << "one_record.cty" << 0 << std::vector<Gebaeude>{{400, 500, 3}};
         QTest::newRow("fünf Datensätze, CR LF") << "five_records.cty" << 4 << fuenf;
         QTest::newRow("nur LF (wie unter Linux)") << "lf_only.cty" << 4 << fuenf;
         QTest::newRow("nur CR") << "cr_only.cty" << 4 << fuenf;

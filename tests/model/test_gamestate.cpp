@@ -35,8 +35,8 @@ private slots:
         QTest::newRow("Dezimalkomma") << 12.5 << "12,5" << 12.5;
         QTest::newRow("negativ") << -1000.25 << "-1000,25" << -1000.25;
         QTest::newRow("auf 15 Stellen") << 0.1 + 0.2 << "0,3" << 0.3;
-        QTest::newRow("große Summe") << 1234567.891234567891 << "1234567,89123457"
-                                     << 1234567.89123457;
+        QTest::newRow("große Summe")
+            << 1234567.891234567891 << "1234567,89123457" << 1234567.89123457;
     }
     void geldGleichtSeinemText() {
         QFETCH(double, gesetzt);

@@ -160,11 +160,21 @@ private slots:
         schreibeMoebelKataloge(*s);
 
         const std::vector<std::pair<const char*, double>> firmenTabelle = {
-            {"Deimler-Chreisler AG", 69}, {"X-Online", 80},         {"Germanen Bank", 120},
-            {"Micro$oft", 150},           {"Manesman AG", 180},     {"Mobilekom", 100},
-            {"BMT", 120},                 {"Pro8", 60},             {"China Telekom", 34},
-            {"TechSoft", 69},             {"Russia Comentia", 49},  {"Highmedia AG", 95},
-            {"Intime Software", 110},     {"Gigaselect", 75},       {"Bangkok Bank", 43},
+            {"Deimler-Chreisler AG", 69},
+            {"X-Online", 80},
+            {"Germanen Bank", 120},
+            {"Micro$oft", 150},
+            {"Manesman AG", 180},
+            {"Mobilekom", 100},
+            {"BMT", 120},
+            {"Pro8", 60},
+            {"China Telekom", 34},
+            {"TechSoft", 69},
+            {"Russia Comentia", 49},
+            {"Highmedia AG", 95},
+            {"Intime Software", 110},
+            {"Gigaselect", 75},
+            {"Bangkok Bank", 43},
             {"China World Entertainment", 32}};
         QCOMPARE(s->AktienAnzahl, 15);
         for (size_t i = 0; i < firmenTabelle.size(); ++i) {
@@ -173,8 +183,8 @@ private slots:
         }
 
         const std::vector<std::pair<const char*, int>> werbung = {
-            {"Handzettel", 500},    {"Essensgutscheine", 1000}, {"Plakatwerbung", 2000},
-            {"Zeitungsanzeige", 3000}, {"Kinowerbung", 5000},   {"Radiowerbung", 8000},
+            {"Handzettel", 500},       {"Essensgutscheine", 1000},   {"Plakatwerbung", 2000},
+            {"Zeitungsanzeige", 3000}, {"Kinowerbung", 5000},        {"Radiowerbung", 8000},
             {"Fernsehwerbung", 12000}, {"Mega Werbekampagne", 15000}};
         for (size_t i = 0; i < werbung.size(); ++i) {
             QCOMPARE(s->Werbearten[i].Name, QString::fromUtf8(werbung[i].first));
@@ -261,8 +271,7 @@ private slots:
         QTest::newRow("genau 230 darf steigen")
             << 230.0 << QList<float>{ScriptedRandom::fuer(0, 11), 0.5f} << 231.5;
         // 5.5 - 2.5 - 1 = 2 falls below 5: 5 + Rnd on two decimals, halves to even.
-        QTest::newRow("unter 5, halb abwärts")
-            << 5.5 << QList<float>{faellt, 0.5f, 0.125f} << 5.12;
+        QTest::newRow("unter 5, halb abwärts") << 5.5 << QList<float>{faellt, 0.5f, 0.125f} << 5.12;
         QTest::newRow("unter 5, aufwärts")
             << 6.0 << QList<float>{ScriptedRandom::fuer(10, 11), 0.75f, 0.376f} << 5.38;
     }
@@ -336,6 +345,25 @@ private slots:
         }
     }
 
+    // Re-seeding from the clock before every draw, as the histories do, must
+    // not make draws repeat even when the clock has not moved in between.
+    void neuSaenWiederholtKeineZuege() {
+        ClockRandom rnd;
+        QSet<float> verschieden;
+        float vorher = -1;
+        int gleichWieDavor = 0;
+        for (int i = 0; i < 16000; ++i) {
+            rnd.reseed();
+            const float z = rnd.Rnd();
+            QVERIFY(z >= 0.0f && z < 1.0f);
+            gleichWieDavor += z == vorher ? 1 : 0;
+            vorher = z;
+            verschieden.insert(z);
+        }
+        QVERIFY(gleichWieDavor <= 1);
+        QVERIFY(verschieden.size() > 15900);
+    }
+
     // --- applicants -------------------------------------------------------------
 
     void berufUndGehalt_data() {
@@ -369,11 +397,11 @@ private slots:
     void bewerberZiehenInDerFestenReihenfolge() {
         ScriptedRandom rnd;
         // Applicant 0: Alter, then Intelligenz, Zuverlaessigkeit, Kochen, Servieren.
-        rnd.pushInt(39, 40);     // Alter 59
-        rnd.pushInt(12 - 5, 95); // Intelligenz 12
-        rnd.pushInt(34 - 5, 95); // Zuverlaessigkeit 34
-        rnd.pushInt(80 - 5, 95); // Kochen 80
-        rnd.pushInt(0, 95);      // Servieren 5
+        rnd.pushInt(39, 40);      // Alter 59
+        rnd.pushInt(12 - 5, 95);  // Intelligenz 12
+        rnd.pushInt(34 - 5, 95);  // Zuverlaessigkeit 34
+        rnd.pushInt(80 - 5, 95);  // Kochen 80
+        rnd.pushInt(0, 95);       // Servieren 5
         for (int i = 1; i < kBewerberNamen; ++i) {
             rnd.pushInt(i % 40, 40);
             for (int k = 0; k < 4; ++k) {
@@ -412,17 +440,17 @@ private slots:
             int x, y, typ;
         };
         const H haeuser[] = {
-            {0, 0, 0},       // 0: the empty building
-            {1000, 800, 2},  // 1: kind 2 is never offered
-            {330, 800, 0},   // 2: on the left edge
-            {331, 800, 1},   // 3: drawn, offered small
-            {2849, 800, 3},  // 4: drawn, not offered
-            {2850, 800, 0},  // 5: on the right edge
-            {1000, 330, 0},  // 6: on the top edge
-            {1000, 331, 0},  // 7: drawn, offered large
-            {1000, 1199, 0}, // 8: drawn, not offered
-            {1000, 1200, 0}, // 9: on the bottom edge
-            {1000, 800, 0},  // 10: beyond HausAnzahl
+            {0, 0, 0},        // 0: the empty building
+            {1000, 800, 2},   // 1: kind 2 is never offered
+            {330, 800, 0},    // 2: on the left edge
+            {331, 800, 1},    // 3: drawn, offered small
+            {2849, 800, 3},   // 4: drawn, not offered
+            {2850, 800, 0},   // 5: on the right edge
+            {1000, 330, 0},   // 6: on the top edge
+            {1000, 331, 0},   // 7: drawn, offered large
+            {1000, 1199, 0},  // 8: drawn, not offered
+            {1000, 1200, 0},  // 9: on the bottom edge
+            {1000, 800, 0},   // 10: beyond HausAnzahl
         };
         for (int i = 0; i <= 10; ++i) {
             Haus& h = s->Haeuser[i];

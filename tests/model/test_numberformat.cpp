@@ -176,7 +176,8 @@ private slots:
 
     void datum() {
         QCOMPARE(formatDatum(QDate(2000, 3, 1)), QStringLiteral("01.03.2000"));
-        QCOMPARE(parseDatum(QStringLiteral("31.07.2001")), std::optional<QDate>(QDate(2001, 7, 31)));
+        QCOMPARE(parseDatum(QStringLiteral("31.07.2001")),
+                 std::optional<QDate>(QDate(2001, 7, 31)));
         QVERIFY(!parseDatum(QStringLiteral("30.02.2001")));
         QVERIFY(!parseDatum(QStringLiteral("2001-07-31")));
         QVERIFY(!parseDatum(QString()));

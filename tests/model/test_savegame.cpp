@@ -162,7 +162,9 @@ QByteArrayList zeilenVon(const QByteArray& b) {
     return z;
 }
 
-QByteArray ausZeilen(const QByteArrayList& z) { return z.join("\r\n") + "\r\n"; }
+QByteArray ausZeilen(const QByteArrayList& z) {
+    return z.join("\r\n") + "\r\n";
+}
 
 QByteArray lies(const QString& pfad) {
     QFile f(pfad);
@@ -220,8 +222,8 @@ private slots:
         Filiale& f = s->Filialen[0];
         f.Name = QStringLiteral("Zur Linde");
         f.AngestelltenAnzahl = 0;
-        f.Angestellte[0] = {true, 1080, QStringLiteral("Koch"), 88, 20, 62, 70, 50, 50, 34,
-                            QStringLiteral("Jürgen Müller")};
+        f.Angestellte[0] = {true, 1080, QStringLiteral("Koch"),         88, 20, 62, 70, 50,
+                            50,   34,   QStringLiteral("Jürgen Müller")};
         f.GerichtAnzahl = 0;
         f.Gerichte[0] = {QStringLiteral("Lasagne"), 8.38, 0, QString()};
         f.Kunden = 650;
@@ -234,35 +236,34 @@ private slots:
         s->LagerAnzahl = 0;
         s->Lagerhaeuser[0] = {0, QStringLiteral("Lager Süd"), -1};
 
-        QStringList erwartet = {
-            " 3150 ", " 5 ", " 2 ", " 2000 ", " 0,5 ", " 3000 ", " 0 ",  // deposit, loan totals
-            " 0 ", " 71,25 ", " 40 ", " 3 ",                              // one lot
-            "-1 ",                                                        // no companies
-            " 12,5 ", "7,8", " 3 ", " 3500 "};
+        // deposit and loan totals; one lot; no companies; bank and advertising
+        QStringList erwartet = {" 3150 ", " 5 ", " 2 ",     " 2000 ", " 0,5 ", " 3000 ",
+                                " 0 ",    " 0 ", " 71,25 ", " 40 ",   " 3 ",   "-1 ",
+                                " 12,5 ", "7,8", " 3 ",     " 3500 "};
         for (int i = 0; i < 100; ++i) {
             if (i == 0) {
-                erwartet << " 61 " << " 70 " << " 1,5 ";
+                erwartet += {" 61 ", " 70 ", " 1,5 "};
             } else if (i == 99) {
-                erwartet << "-2 " << " 3 " << "-0,25 ";
+                erwartet += {"-2 ", " 3 ", "-0,25 "};
             } else {
-                erwartet << " 0 " << " 0 " << " 0 ";
+                erwartet += {" 0 ", " 0 ", " 0 "};
             }
         }
-        erwartet << " 0 " << "" << "" << " 2 "          // legacy count, two unset values, Sterne
-                 << " 1 " << " 3 " << " 4 " << " 2 "    // legacy entry: first, third, fourth, second
-                 << " 0 "                               // HausAnzahl
-                 << " 1000 " << " 2500 " << " 1200 " << " 0 " << " 3 " << " 450 " << " 61000 "
-                 << " 0 " << " 0 "                      // AktFiliale, FilialenAnzahl
-                 << " 0 " << " 0 " << "Zur Linde" << " 0 "
-                 << " 34 " << "True" << " 70 " << " 88 " << " 1080 " << " 50 " << "Jürgen Müller"
-                 << " 20 " << "Koch" << " 50 " << " 62 "
-                 << " 0 " << "Lasagne" << " 8,38 " << "" << " 0 "  // count 0 still writes slot 0
-                 << " 650 "
-                 << " 1 " << "Lederstuhl (180$)" << " 3 " << "-5 " << "" << " 0 " << " 0 "
-                 << " 0 " << " 4 " << "großer Holztisch (240$)" << " 1 " << " 97 "
-                 << "-1000,5" << "31.07.2001"
-                 << " 0 " << "Lager Süd" << " 0 " << "-1 "
-                 << "ENDOFFILE";
+        // legacy count, two unset values, Sterne; the legacy entry as first,
+        // third, fourth, second value
+        erwartet += {" 0 ", "", "", " 2 ", " 1 ", " 3 ", " 4 ", " 2 "};
+        // HausAnzahl, then Angebot, Kunden, X, Miete, Typ, Y, Kaufpreis
+        erwartet += {" 0 ", " 1000 ", " 2500 ", " 1200 ", " 0 ", " 3 ", " 450 ", " 61000 "};
+        // AktFiliale, FilialenAnzahl; Reserve2, HausNr, Name, AngestelltenAnzahl
+        erwartet += {" 0 ", " 0 ", " 0 ", " 0 ", "Zur Linde", " 0 "};
+        erwartet += {" 34 ",          "True", " 70 ", " 88 ", " 1080 ", " 50 ",
+                     "Jürgen Müller", " 20 ", "Koch", " 50 ", " 62 "};
+        // each count writes one slot past its entries: one dish slot for the
+        // emptied menu, two chair slots for one chair, one table slot for none
+        erwartet += {" 0 ", "Lasagne", " 8,38 ", "", " 0 ", " 650 "};
+        erwartet += {" 1 ", "Lederstuhl (180$)", " 3 ", "-5 ", "", " 0 ", " 0 "};
+        erwartet += {" 0 ", " 4 ", "großer Holztisch (240$)", " 1 ", " 97 "};
+        erwartet += {"-1000,5", "31.07.2001", " 0 ", "Lager Süd", " 0 ", "-1 ", "ENDOFFILE"};
 
         const QByteArray datei = kodiert(*s);
         QCOMPARE(dekodiereCp1252(datei).split(QStringLiteral("\r\n")), erwartet << QString());
@@ -421,20 +422,20 @@ private slots:
     // --- damaged files -------------------------------------------------------------
 
     void beschaedigteDateien_data() {
-        QTest::addColumn<int>("zeile");         // 1-based line to replace, or first line from which to cut
-        QTest::addColumn<QByteArray>("suche");  // or: the first line with this text
-        QTest::addColumn<QByteArray>("ersatz"); // "<ab hier weg>" cuts the file there
+        QTest::addColumn<int>("zeile");  // 1-based line to replace, or first line from which to cut
+        QTest::addColumn<QByteArray>("suche");   // or: the first line with this text
+        QTest::addColumn<QByteArray>("ersatz");  // "<ab hier weg>" cuts the file there
         QTest::addColumn<QStringList>("imText");
         const QByteArray weg = "<ab hier weg>";
 
-        QTest::newRow("leere Datei") << 1 << QByteArray() << weg
-                                     << QStringList{"unvollständig", "nach Zeile 0"};
+        QTest::newRow("leere Datei")
+            << 1 << QByteArray() << weg << QStringList{"unvollständig", "nach Zeile 0"};
         QTest::newRow("mitten in den Kursen abgeschnitten")
             << 5000 << QByteArray() << weg << QStringList{"unvollständig", "nach Zeile 4999"};
-        QTest::newRow("Endmarke fehlt") << -1 << QByteArray("ENDOFFILE") << weg
-                                        << QStringList{"unvollständig", "ENDOFFILE"};
-        QTest::newRow("Text in einer Zahlenzeile")
-            << 1 << QByteArray() << QByteArray("abc") << QStringList{"Zeile 1 ", "keine ganze Zahl"};
+        QTest::newRow("Endmarke fehlt")
+            << -1 << QByteArray("ENDOFFILE") << weg << QStringList{"unvollständig", "ENDOFFILE"};
+        QTest::newRow("Text in einer Zahlenzeile") << 1 << QByteArray() << QByteArray("abc")
+                                                   << QStringList{"Zeile 1 ", "keine ganze Zahl"};
         QTest::newRow("40000 in 16 Bit") << 2 << QByteArray() << QByteArray(" 40000 ")
                                          << QStringList{"Zeile 2 ", "-32768 bis 32767"};
         QTest::newRow("zu groß für 32 Bit") << 1 << QByteArray() << QByteArray(" 3000000000 ")
@@ -670,12 +671,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << "Koch 12,5" << QByteArray("Koch 12,5");
-        QTest::newRow("Umlaute") << "Jürgen Müller, Straße" << QByteArray("J\xFCrgen M\xFCller, Stra\xDF" "e");
-        QTest::newRow("Euro und Anführung") << "„Süd“ – 5 €" << QByteArray("\x84S\xFC" "d\x93 \x96 5 \x80");
+        QTest::newRow("Umlaute") << "Jürgen Müller, Straße"
+                                 << QByteArray(
+                                        "J\xFCrgen M\xFCller, Stra\xDF"
+                                        "e");
+        QTest::newRow("Euro und Anführung") << "„Süd“ – 5 €"
+                                            << QByteArray(
+                                                   "\x84S\xFC"
+                                                   "d\x93 \x96 5 \x80");
         QTest::newRow("Œ und Ÿ") << "Œ Ÿ" << QByteArray("\x8C \x9F");
         QTest::newRow("nicht darstellbar") << "→ Ω" << QByteArray("? ?");
-        QTest::newRow("außerhalb der Grundebene") << QString::fromUtf8("a\xF0\x9F\x8D\x95z")
-                                                  << QByteArray("a?z");
+        QTest::newRow("außerhalb der Grundebene")
+            << QString::fromUtf8("a\xF0\x9F\x8D\x95z") << QByteArray("a?z");
     }
     void cp1252() {
         QFETCH(QString, text);

@@ -52,10 +52,10 @@ private slots:
 
         // The lists follow the catalogue, not the order of the draws.
         const TrendListen l = trendListen(*s);
-        QCOMPARE(l.in, (QStringList{QString::fromUtf8(rezepte()[0].name),
-                                    QString::fromUtf8(rezepte()[3].name),
-                                    QString::fromUtf8(rezepte()[5].name),
-                                    QString::fromUtf8(rezepte()[19].name)}));
+        QCOMPARE(l.in,
+                 (QStringList{
+                     QString::fromUtf8(rezepte()[0].name), QString::fromUtf8(rezepte()[3].name),
+                     QString::fromUtf8(rezepte()[5].name), QString::fromUtf8(rezepte()[19].name)}));
         QCOMPARE(l.out.size(), 4);
         QCOMPARE(l.out.first(), QString::fromUtf8(rezepte()[7].name));
     }
