@@ -22,12 +22,6 @@ const BarColours Blue{QColor(0x12, 0x37, 0x86), QColor(0x22, 0x5a, 0xc4), QColor
 const BarColours Orange{QColor(0xb8, 0x4a, 0x00), QColor(0xe8, 0x78, 0x0a), QColor(0xff, 0xae, 0x3c),
                         QColor(0x5c, 0x24, 0x00)};
 
-QColor withAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 QImage blankPicture()
 {
     QImage image(PictureSize, QImage::Format_ARGB32_Premultiplied);
@@ -69,7 +63,6 @@ void paintRaisedBevel(QPainter &p, const QRect &outer)
     p.setPen(QPen(QBrush(light), 1));
     p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
     p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    p.setPen(QPen(QBrush(light), 1));
     p.setOpacity(0.45);
     p.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
     p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
@@ -137,7 +130,7 @@ QImage paintPressed(const BarColours &colours)
     const QRect outer(QPoint(0, 0), PictureSize);
     paintBody(p, outer, darker);
     paintSunken(p, outer);
-    paintOutline(p, outer, withAlpha(colours.edge, 255));
+    paintOutline(p, outer, colours.edge);
     return image;
 }
 

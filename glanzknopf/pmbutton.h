@@ -14,6 +14,11 @@ namespace Glanzknopf {
 /// The component "Glanzknopf.pmbutton". It is always 243 x 39 pixels, whatever
 /// size its host asks for.
 ///
+/// Hover follows Qt's enter and leave events and, while a mouse button is
+/// held, the pointer position (edges count as inside); no timer ever runs.
+/// Click comes on every release of a button that was pressed on the control,
+/// wherever the pointer is by then.
+///
 /// `Hilfe` belongs to form design: it can be changed only while the control is
 /// in design mode (which the Designer plugin switches on). At run time a new
 /// value is refused: setHilfe() leaves the text as it is, logs a warning and
