@@ -20,8 +20,8 @@ RestaurantNameDialog::RestaurantNameDialog(QWidget* parent) : FrameDialog(parent
             &QDialog::reject);
 }
 
-void RestaurantNameDialog::vorschlagen(int filialenAnzahl) {
-    feld_->setText(QStringLiteral("Filiale Nr. ") + QString::number(filialenAnzahl + 2));
+void RestaurantNameDialog::vorschlagen(const QString& vorschlag) {
+    feld_->setText(vorschlag);
     feld_->selectAll();
     feld_->setFocus();
 }

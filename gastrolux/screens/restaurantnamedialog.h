@@ -13,8 +13,8 @@ class RestaurantNameDialog : public FrameDialog {
 public:
     explicit RestaurantNameDialog(QWidget* parent = nullptr);
 
-    /// Proposes "Filiale Nr. " + (filialenAnzahl + 2), fully selected.
-    void vorschlagen(int filialenAnzahl);
+    /// Puts the proposed name into the field, fully selected.
+    void vorschlagen(const QString& vorschlag);
     QString name() const;
     QLineEdit* feld() const { return feld_; }
 

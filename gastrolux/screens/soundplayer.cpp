@@ -25,6 +25,11 @@ int index(Sound s) {
 }  // namespace
 
 SoundPlayer::SoundPlayer(const QString& ordner, QObject* parent) : QObject(parent) {
+    // Headless runs (tests, screenshots) ask for silence: no audio device is
+    // opened at all.
+    if (qEnvironmentVariableIntValue("GASTROLUX_STUMM") != 0) {
+        return;
+    }
     const char* namen[3] = {"sound/click1.wav", "sound/buget.wav", "sound/klong.wav"};
     for (int i = 0; i < 3; ++i) {
         const QString pfad = datei(ordner, QString::fromLatin1(namen[i]));

@@ -178,9 +178,13 @@ void TopBar::titelSchritt() {
 }
 
 void TopBar::versteckeGlows() {
+    versteckeKnopfGlows();
+    image11_->hide();
+}
+
+void TopBar::versteckeKnopfGlows() {
     hilfeGlow_->hide();
     image17Glow_->hide();
-    image11_->hide();
 }
 
 bool TopBar::glowSichtbar() const {

@@ -33,8 +33,10 @@ public:
     /// One step of the slide (Timer1).
     void titelSchritt();
 
-    /// Both top-bar glows and the speed preview off (pointer elsewhere).
+    /// Both top-bar glows and the speed preview off (pointer elsewhere on the bar).
     void versteckeGlows();
+    /// Only the glows of the help button and "Monat beenden" (pointer below the bar).
+    void versteckeKnopfGlows();
     bool glowSichtbar() const;
     bool hilfeGlowSichtbar() const;
     bool monatGlowSichtbar() const;

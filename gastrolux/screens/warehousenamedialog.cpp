@@ -17,8 +17,8 @@ WarehouseNameDialog::WarehouseNameDialog(QWidget* parent) : FrameDialog(parent, 
             &QDialog::accept);
 }
 
-void WarehouseNameDialog::vorschlagen(int lagerAnzahl) {
-    feld_->setText(QStringLiteral("Lager Nr. ") + QString::number(lagerAnzahl + 2));
+void WarehouseNameDialog::vorschlagen(const QString& vorschlag) {
+    feld_->setText(vorschlag);
     feld_->selectAll();
     feld_->setFocus();
 }

@@ -14,8 +14,8 @@ class WarehouseNameDialog : public FrameDialog {
 public:
     explicit WarehouseNameDialog(QWidget* parent = nullptr);
 
-    /// Proposes "Lager Nr. " + (lagerAnzahl + 2), fully selected.
-    void vorschlagen(int lagerAnzahl);
+    /// Puts the proposed name into the field, fully selected.
+    void vorschlagen(const QString& vorschlag);
     QString name() const;
     QLineEdit* feld() const { return feld_; }
 
