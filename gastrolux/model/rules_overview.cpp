@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/satisfaction.h"
+#include "gastrolux/model/staffcount.h"
 
 namespace gastrolux {
 
@@ -47,19 +48,10 @@ UebersichtDaten uebersichtDaten(const GameState& s) {
         d.kaufpreis = QStringLiteral("Kaufpreis: ") + dollar(h.Kaufpreis);
     }
 
-    int service = 0;
-    int koeche = 0;
-    int aushilfen = 0;
-    for (int j = 0; j <= f.AngestelltenAnzahl && j < kMaxAngestellte; ++j) {
-        const QString& beruf = f.Angestellte[j].Beruf;
-        if (beruf == QLatin1String("Service")) {
-            ++service;
-        } else if (beruf == QLatin1String("Koch")) {
-            ++koeche;
-        } else if (beruf == QLatin1String("Aushilfe")) {
-            ++aushilfen;
-        }
-    }
+    const Besetzung b = zaehleBesetzung(f);
+    const int service = b.service;
+    const int koeche = b.koeche;
+    const int aushilfen = b.aushilfen;
     d.bedienungen = QString::number(service) + QStringLiteral(" Bedienung(en)");
     d.koeche = QString::number(koeche) +
                (koeche == 1 ? QStringLiteral(" Koch") : QStringLiteral(" Köche"));

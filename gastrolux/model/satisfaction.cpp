@@ -1,32 +1,23 @@
 #include "gastrolux/model/satisfaction.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/staffcount.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace gastrolux {
 
 namespace {
 
-/// Compares a job with a fixed name. Every employee of every branch is
-/// looked at several times per settlement; with the length known at compile
-/// time the comparison becomes a couple of loads instead of a library call.
-template <std::size_t N>
-bool ist(const QString& beruf, const char16_t (&name)[N]) {
-    return beruf.size() == static_cast<qsizetype>(N - 1) &&
-           std::memcmp(beruf.constData(), name, (N - 1) * sizeof(char16_t)) == 0;
-}
-
 double personalWert(const Angestellter& a) {
-    if (ist(a.Beruf, u"Koch")) {
+    if (istBeruf(a.Beruf, u"Koch")) {
         return a.Kochen;
     }
-    if (ist(a.Beruf, u"Service")) {
+    if (istBeruf(a.Beruf, u"Service")) {
         return a.Servieren;
     }
-    if (ist(a.Beruf, u"Aushilfe")) {
+    if (istBeruf(a.Beruf, u"Aushilfe")) {
         return a.Kochen + a.Servieren;  // one person doing both jobs: up to 198
     }
     return 0;

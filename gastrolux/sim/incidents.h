@@ -5,7 +5,7 @@
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/host.h"
 #include "gastrolux/model/random.h"
-#include "gastrolux/sim/staffcount.h"
+#include "gastrolux/model/staffcount.h"
 
 namespace gastrolux {
 

@@ -4,7 +4,7 @@
 #include "gastrolux/model/satisfaction.h"
 #include "gastrolux/sim/bankmonth.h"
 #include "gastrolux/sim/incidents.h"
-#include "gastrolux/sim/staffcount.h"
+#include "gastrolux/model/staffcount.h"
 
 #include <algorithm>
 #include <array>
