@@ -56,9 +56,15 @@ void redraw(benchmark::State& state, int links, int oben, bool anzeigen) {
     state.counters["Gebaeude"] = double(st.s->HausAnzahl + 1);
 }
 
-void BM_RedrawStart(benchmark::State& state) { redraw(state, 230, 230, false); }
-void BM_RedrawStadtmitte(benchmark::State& state) { redraw(state, 1500, 800, false); }
-void BM_RedrawStadtmitteMitAnzeige(benchmark::State& state) { redraw(state, 1500, 800, true); }
+void BM_RedrawStart(benchmark::State& state) {
+    redraw(state, 230, 230, false);
+}
+void BM_RedrawStadtmitte(benchmark::State& state) {
+    redraw(state, 1500, 800, false);
+}
+void BM_RedrawStadtmitteMitAnzeige(benchmark::State& state) {
+    redraw(state, 1500, 800, true);
+}
 BENCHMARK(BM_RedrawStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawStadtmitte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawStadtmitteMitAnzeige)->Unit(benchmark::kMicrosecond);

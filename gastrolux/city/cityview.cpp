@@ -26,7 +26,9 @@ constexpr int kSchnitt = 780;
 constexpr int kMarkierungDx = 360;
 constexpr int kMarkierungDy = 420;
 
-QString anzeigePfad(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
+QString anzeigePfad(const QString& pfad) {
+    return QDir::toNativeSeparators(pfad);
+}
 
 bool leseBild(const QString& pfad, QImage& bild, QString& fehler) {
     if (!QFileInfo::exists(pfad)) {
@@ -89,8 +91,7 @@ bool CityView::ladeBilder(const QString& programmOrdner, QString& fehler) {
 
 bool CityView::setzeBilder(const CityPictures& bilder, QString& fehler) {
     return pruefeUndUebernimm(bilder, QStringLiteral("aus dem Speicher"),
-                              QStringLiteral("aus dem Speicher"),
-                              fehler);
+                              QStringLiteral("aus dem Speicher"), fehler);
 }
 
 bool CityView::pruefeUndUebernimm(const CityPictures& bilder, const QString& hintergrundName,
@@ -263,7 +264,6 @@ void CityView::zeige() {
 }
 
 void CityView::verstecke() {
-    zieht_ = false;
     hide();
 }
 
@@ -339,6 +339,12 @@ void CityView::keyPressEvent(QKeyEvent* event) {
 void CityView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     redraw();
+}
+
+void CityView::hideEvent(QHideEvent* event) {
+    // A hidden view gets no release: the next drag starts afresh.
+    zieht_ = false;
+    QWidget::hideEvent(event);
 }
 
 void CityView::changeEvent(QEvent* event) {

@@ -17,19 +17,19 @@ namespace gastrolux {
 
 /// The pictures the map is drawn with.
 struct CityPictures {
-    QImage hintergrund;                ///< back buffer start picture, at least 780 x 780
-    QImage markierung;                 ///< branch marker; its rectangle (0, 0, 22, 32) is used
-    std::array<QImage, 10> gebaeude;   ///< building pictures by Typ, black = transparent
+    QImage hintergrund;               ///< back buffer start picture, at least 780 x 780
+    QImage markierung;                ///< branch marker; its rectangle (0, 0, 22, 32) is used
+    std::array<QImage, 10> gebaeude;  ///< building pictures by Typ, black = transparent
 };
 
 /// One copy into the back buffer.
 struct CityBlit {
     enum class Art { Gebaeude, Markierung };
     Art art = Art::Gebaeude;
-    int index = 0;   ///< house index (building) or branch index (marker)
-    int bild = 0;    ///< picture number (Typ) of a building
-    QRect quelle;    ///< source rectangle inside the picture
-    QPoint ziel;     ///< top-left corner in the back buffer
+    int index = 0;  ///< house index (building) or branch index (marker)
+    int bild = 0;   ///< picture number (Typ) of a building
+    QRect quelle;   ///< source rectangle inside the picture
+    QPoint ziel;    ///< top-left corner in the back buffer
     bool operator==(const CityBlit&) const = default;
 };
 
@@ -39,7 +39,7 @@ class CityView : public QWidget {
 public:
     static constexpr int kBreite = 560;  ///< drawn area
     static constexpr int kHoehe = 480;
-    static constexpr int kMindestGroesse = 780;  ///< smallest back buffer side
+    static constexpr int kMindestGroesse = 780;                   ///< smallest back buffer side
     static constexpr QRect kSichtbar{220, 300, kBreite, kHoehe};  ///< visible back-buffer part
     static constexpr QRect kMarkierung{0, 0, 22, 32};
     static constexpr int kSchritt = 20;  ///< map pixels per drag event
@@ -79,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -100,12 +101,12 @@ private:
                             const QString& markierungName, QString& fehler);
 
     GameState& s_;
-    QImage puffer_;                     ///< back buffer, never cleared
-    QImage markierung_;                 ///< opaque, exactly 22 x 32
-    std::array<QImage, 10> gebaeude_;   ///< premultiplied, black made transparent
+    QImage puffer_;                    ///< back buffer, never cleared
+    QImage markierung_;                ///< opaque, exactly 22 x 32
+    std::array<QImage, 10> gebaeude_;  ///< premultiplied, black made transparent
     std::array<QSize, 10> groessen_;
     std::array<Laeufe, 10> laeufe_;
-    std::vector<CityBlit> plan_;        ///< reused so a redraw allocates nothing
+    std::vector<CityBlit> plan_;  ///< reused so a redraw allocates nothing
     bool zieht_ = false;
     QPoint anker_;
 };

@@ -62,16 +62,22 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent)
     connect(ok_, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
-void MessageBoxDialog::setzeText(const QString& text) { text_->setText(text); }
+void MessageBoxDialog::setzeText(const QString& text) {
+    text_->setText(text);
+}
 
-QString MessageBoxDialog::text() const { return text_->text(); }
+QString MessageBoxDialog::text() const {
+    return text_->text();
+}
 
 void MessageBoxDialog::setzeHintergrund(const QImage& bild) {
     hintergrund_ = bild;
     update();
 }
 
-void MessageBoxDialog::reject() { accept(); }
+void MessageBoxDialog::reject() {
+    accept();
+}
 
 void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

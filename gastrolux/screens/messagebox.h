@@ -53,7 +53,7 @@ private:
 
 class MessageBox {
 public:
-    static constexpr QRect kBox{250, 200, 318, 226};    ///< in main-window coordinates
+    static constexpr QRect kBox{250, 200, 318, 226};  ///< in main-window coordinates
     static constexpr QRect kStadtBild{60, 90, 560, 500};
     static constexpr int kStaerke = 70;
 

@@ -29,10 +29,12 @@ MessagesListDialog::MessagesListDialog(const Monatsbericht& bericht, QWidget* pa
     liste_->setSelectionMode(QAbstractItemView::NoSelection);
     liste_->setFocusPolicy(Qt::NoFocus);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The window's own blue shows through, so the list has no box of its own.
     QPalette pal = liste_->palette();
-    pal.setColor(QPalette::Base, kDunkelblau);
+    pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, kGelb);
     liste_->setPalette(pal);
+    liste_->viewport()->setAutoFillBackground(false);
 
     ok_ = knopf(QStringLiteral("OK"), QPoint((kGroesse.width() - 243) / 2, 306));
     ok_->setObjectName(QStringLiteral("OK"));

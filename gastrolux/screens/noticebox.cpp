@@ -15,7 +15,8 @@ constexpr int kTitelLinie = 34;
 }  // namespace
 
 NoticeBox::NoticeBox(QWidget* parent) : FrameDialog(parent, kGroesse) {
-    QLabel* titel = text(QStringLiteral("Meldung"), QRect(2, 4, kGroesse.width() - 4, 28), 12, true);
+    QLabel* titel =
+        text(QStringLiteral("Meldung"), QRect(2, 4, kGroesse.width() - 4, 28), 12, true);
     titel->setAlignment(Qt::AlignCenter);
     QLabel* hinweis = text(QStringLiteral("Sie haben zuwenig Geld!"),
                            QRect(20, 80, kGroesse.width() - 40, 60), 14.25);
@@ -25,9 +26,13 @@ NoticeBox::NoticeBox(QWidget* parent) : FrameDialog(parent, kGroesse) {
     connect(ok_, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
-void NoticeBox::zeige() { exec(); }
+void NoticeBox::zeige() {
+    exec();
+}
 
-void NoticeBox::reject() { accept(); }
+void NoticeBox::reject() {
+    accept();
+}
 
 void NoticeBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -20,7 +20,9 @@ namespace {
 const QColor kBoden(90, 90, 90);
 
 /// Pictures with a plain background and building p filled with farbe(p).
-QColor farbe(int p) { return QColor(40 + 20 * p, 200 - 15 * p, 30 + p); }
+QColor farbe(int p) {
+    return QColor(40 + 20 * p, 200 - 15 * p, 30 + p);
+}
 
 CityPictures bilder(QSize gebaeude = QSize(260, 260)) {
     CityPictures b;
@@ -51,7 +53,9 @@ int neuesHaus(GameState& s, int x, int y, int typ = 1) {
     return i;
 }
 
-void neueFiliale(GameState& s, int haus) { s.Filialen[++s.FilialenAnzahl].HausNr = int16_t(haus); }
+void neueFiliale(GameState& s, int haus) {
+    s.Filialen[++s.FilialenAnzahl].HausNr = int16_t(haus);
+}
 
 std::array<QSize, 10> groessen(QSize g = QSize(260, 260)) {
     std::array<QSize, 10> a;
@@ -66,7 +70,9 @@ void maus(QWidget& w, QEvent::Type typ, QPoint global, Qt::MouseButton knopf,
     QApplication::sendEvent(&w, &e);
 }
 
-QColor pixel(const QImage& bild, int x, int y) { return bild.pixelColor(x, y); }
+QColor pixel(const QImage& bild, int x, int y) {
+    return bild.pixelColor(x, y);
+}
 
 }  // namespace
 
@@ -250,8 +256,7 @@ void TestCityView::dragMovesOneStepPerEventAndRespectsBounds_data() {
     QTest::newRow("at the left bound stays") << 230 << 500 << QPoint(-50, 0) << 230 << 500;
     QTest::newRow("at the lower bound stays") << 500 << 1400 << QPoint(0, 50) << 500 << 1400;
     QTest::newRow("at the upper bound stays") << 500 << 230 << QPoint(0, -50) << 500 << 230;
-    QTest::newRow("outside the bounds comes back")
-        << 100 << 1500 << QPoint(50, -50) << 120 << 1480;
+    QTest::newRow("outside the bounds comes back") << 100 << 1500 << QPoint(50, -50) << 120 << 1480;
     QTest::newRow("no movement") << 500 << 500 << QPoint(0, 0) << 500 << 500;
 }
 
@@ -364,12 +369,14 @@ void TestCityView::loadsRealPicturesAndNamesBrokenFiles() {
         QVERIFY(b.gebaeude[p].save(res + QStringLiteral("res%1.bmp").arg(p + 1)));
     }
     QVERIFY(!v.ladeBilder(ordner.path(), fehler));
-    QVERIFY2(fehler.contains(QStringLiteral("res10.bmp")) && fehler.contains(QStringLiteral("fehlt")),
-             qPrintable(fehler));
+    QVERIFY2(
+        fehler.contains(QStringLiteral("res10.bmp")) && fehler.contains(QStringLiteral("fehlt")),
+        qPrintable(fehler));
 
     QVERIFY(b.gebaeude[9].save(res + QStringLiteral("res10.bmp")));
     QVERIFY(!v.ladeBilder(ordner.path(), fehler));
-    QVERIFY2(fehler.contains(QStringLiteral("resbg.bmp")) && fehler.contains(QStringLiteral("800 x 700")),
+    QVERIFY2(fehler.contains(QStringLiteral("resbg.bmp")) &&
+                 fehler.contains(QStringLiteral("800 x 700")),
              qPrintable(fehler));
 
     QFile kaputt(res + QStringLiteral("res3.bmp"));
@@ -377,8 +384,9 @@ void TestCityView::loadsRealPicturesAndNamesBrokenFiles() {
     kaputt.write("kein Bild");
     kaputt.close();
     QVERIFY(!v.ladeBilder(ordner.path(), fehler));
-    QVERIFY2(fehler.contains(QStringLiteral("res3.bmp")) && fehler.contains(QStringLiteral("lesbar")),
-             qPrintable(fehler));
+    QVERIFY2(
+        fehler.contains(QStringLiteral("res3.bmp")) && fehler.contains(QStringLiteral("lesbar")),
+        qPrintable(fehler));
 }
 
 QTEST_MAIN(TestCityView)

@@ -81,8 +81,8 @@ void beiOffenemKasten(std::function<void(QWidget* modal)> imKasten) {
         timer->stop();
         timer->deleteLater();
         imKasten(modal);
-        if (auto* ok = modal ? modal->findChild<Glanzknopf::pmbutton*>(QStringLiteral("OK"))
-                             : nullptr) {
+        if (auto* ok =
+                modal ? modal->findChild<Glanzknopf::pmbutton*>(QStringLiteral("OK")) : nullptr) {
             QTest::mouseClick(ok, Qt::LeftButton);
         } else if (modal) {
             modal->close();
@@ -278,7 +278,8 @@ void TestMessageBox::noticeBoxShowsFixedTextCentred() {
     hinweis.zeige();
     QCOMPARE(lage.size(), QSize(373, 256));
     QVERIFY((lage.center() - schirm.geometry().center()).manhattanLength() <= 1);
-    QVERIFY2(texte.contains(QStringLiteral("Sie haben zuwenig Geld!")), qPrintable(texte.join('|')));
+    QVERIFY2(texte.contains(QStringLiteral("Sie haben zuwenig Geld!")),
+             qPrintable(texte.join('|')));
     QVERIFY(!hinweis.isVisible());
 }
 
