@@ -237,11 +237,14 @@ bool HousePanel::eventFilter(QObject* o, QEvent* e) {
         if (o != nutzungLabel(lager)) {
             continue;
         }
+        // Taken here: passed on, the panel below would undo the hover.
         if (e->type() == QEvent::MouseMove) {
             labelHover(lager);
-        } else if (e->type() == QEvent::MouseButtonPress ||
-                   e->type() == QEvent::MouseButtonDblClick) {
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress) {
             waehleNutzung(lager);
+            return true;
         }
     }
     return QWidget::eventFilter(o, e);

@@ -8,6 +8,7 @@
 #include "gastrolux/screens/housepanel.h"
 #include "gastrolux/screens/menustrip.h"
 #include "gastrolux/screens/messagebox.h"
+#include "gastrolux/screens/monthlyreportdialog.h"
 #include "gastrolux/screens/picturearea.h"
 #include "gastrolux/screens/pictures.h"
 #include "gastrolux/screens/restaurantnamedialog.h"
@@ -86,6 +87,7 @@ void MainWindow::baueRahmen() {
     stadt_->hide();
     connect(stadt_, &CityView::beendenAngefordert, this, &MainWindow::beenden);
     meldungsBox_ = std::make_unique<MessageBox>(this, s_, *host_, stadt_, mitte_);
+    berichtFlow_ = std::make_unique<ReportFlow>(this, s_, *host_, stadt_, bericht_, ordner_);
 
     top_ = new TopBar(ordner_, this);
     top_->move(60, 0);
@@ -247,21 +249,14 @@ void MainWindow::zeigeMeldung(const QString& text) {
 }
 
 void MainWindow::zeigeBericht() {
-    if (s_.Ansicht == QLatin1String("Stadt")) {
-        stadt_->verstecke();
-    }
-    uhrStopp();
-    zeigeBerichtDialog();
-    uhrStart();
+    berichtFlow_->zeigeBericht();
 }
 
 void MainWindow::zeigeMonatsberichtNachAbrechnung() {
     // The settlement has hidden the map; let that reach the screen first.
     QCoreApplication::processEvents();
-    zeigeBerichtDialog();
+    berichtFlow_->zeigeBericht();
 }
-
-void MainWindow::zeigeBerichtDialog() {}
 
 void MainWindow::beenden() {
     if (beenden_) {

@@ -24,6 +24,7 @@ class CityView;
 class CreditsScreen;
 class HousePanel;
 class MessageBox;
+class ReportFlow;
 class MenuStrip;
 class PictureArea;
 class RestaurantNameDialog;
@@ -106,11 +107,11 @@ public:
     WelcomeScreen* willkommen() const { return willkommen_; }
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
+    ReportFlow* berichtFlow() const { return berichtFlow_.get(); }
 
 private:
     void baueRahmen();
     void erzeugeDialoge();
-    void zeigeBerichtDialog();
     void tick();
     void zeigeStadt();
     void setzeStatus(const QString& text);
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<Spieluhr> uhr_;
     std::function<void()> beenden_;
     std::unique_ptr<MessageBox> meldungsBox_;
+    std::unique_ptr<ReportFlow> berichtFlow_;
 
     SoundPlayer* sounds_ = nullptr;
     MenuStrip* menu_ = nullptr;

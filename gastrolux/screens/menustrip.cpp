@@ -108,6 +108,10 @@ void MenuStrip::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void MenuStrip::mouseDoubleClickEvent(QMouseEvent*) {
+    // A double click chooses the entry once: its first press already did.
+}
+
 void MenuStrip::mouseMoveEvent(QMouseEvent* event) {
     const int e = eintragBei(event->position().toPoint());
     if (e >= 0) {

@@ -33,12 +33,9 @@ void PictureArea::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void PictureArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second click of a double click arrives here instead of as a press;
-    // the arrows must still step twice.
-    if (event->button() == Qt::LeftButton) {
-        emit gedrueckt(event->position().toPoint());
-    }
+void PictureArea::mouseDoubleClickEvent(QMouseEvent*) {
+    // Qt has already delivered the second click as a press; the default
+    // handler would count it once more.
 }
 
 void PictureArea::mouseMoveEvent(QMouseEvent* event) {

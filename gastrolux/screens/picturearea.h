@@ -20,7 +20,8 @@ public:
     void setBreite(int breite);
 
 signals:
-    /// A left press; a double click counts as a second press.
+    /// A left press. The second click of a double click comes as a press too
+    /// (Qt sends it before the double-click event), so it acts twice.
     void gedrueckt(QPoint pos);
     void bewegt(QPoint pos);
 

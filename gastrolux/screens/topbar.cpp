@@ -239,14 +239,18 @@ void TopBar::mouseMoveEvent(QMouseEvent*) {
 }
 
 bool TopBar::eventFilter(QObject* o, QEvent* e) {
+    // Taken here: passed on, the bar below would reset more than it should.
     if (e->type() == QEvent::MouseMove) {
         if (o == geld_) {
             pfeileNormal();
         } else {
             ruheHover();
         }
-    } else if (o == label6_ && e->type() == QEvent::MouseButtonPress) {
+        return true;
+    }
+    if (o == label6_ && e->type() == QEvent::MouseButtonPress) {
         ruheHover();
+        return true;
     }
     return QWidget::eventFilter(o, e);
 }

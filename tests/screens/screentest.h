@@ -38,6 +38,16 @@ inline Glanzknopf::pmbutton* knopfMit(QWidget* w, const QString& caption) {
     return nullptr;
 }
 
+/// Sends a mouse event of type `typ` at `pos` to w, as the window system would.
+inline void maus(QWidget* w, QEvent::Type typ, QPoint pos = {5, 5},
+                 Qt::MouseButton knopf = Qt::LeftButton) {
+    const Qt::MouseButtons gehalten =
+        typ == QEvent::MouseButtonRelease || typ == QEvent::MouseMove ? Qt::NoButton : knopf;
+    QMouseEvent e(typ, QPointF(pos), QPointF(w->mapToGlobal(pos)),
+                  typ == QEvent::MouseMove ? Qt::NoButton : knopf, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 /// Answers each modal screen as it appears with the next scripted action, and
 /// notes for every one whether the game clock was running while it was open.
 class ModalPilot : public QObject {

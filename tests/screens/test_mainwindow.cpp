@@ -3,6 +3,8 @@
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/housepanel.h"
 #include "gastrolux/screens/menustrip.h"
+#include "gastrolux/screens/messageslistdialog.h"
+#include "gastrolux/screens/monthlyreportdialog.h"
 #include "gastrolux/screens/picturearea.h"
 #include "gastrolux/screens/searchpanel.h"
 #include "gastrolux/screens/topbar.h"
@@ -58,6 +60,9 @@ private slots:
     void titelGleitet();
     void tempoUndTag();
     void monatBeendenOhneFiliale();
+    void berichtMitMeldungen();
+    void berichtOhneMeldungen();
+    void berichtUeberMenue();
 };
 
 void TestMainWindow::startZustand() {
@@ -337,6 +342,106 @@ void TestMainWindow::monatBeendenOhneFiliale() {
     QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("1. April 2000"));
     // Without a branch there is no settlement and no report.
     QVERIFY(pilot.gesehen.isEmpty() || !pilot.gesehen.contains(QStringLiteral("Form12")));
+    QVERIFY(w.uhrLaeuft());
+}
+
+namespace {
+
+/// A branch that can open: furniture, a menu and a full kitchen and floor.
+void vollstaendig(Filiale& f) {
+    f.TischAnzahl = 2;
+    f.StuhlAnzahl = 8;
+    for (int i = 0; i < 2; ++i) {
+        f.Tische[i] = Tisch{QStringLiteral("großer Holztisch (240$)"), 1, 100, 4};
+    }
+    for (int i = 0; i < 8; ++i) {
+        f.Stuehle[i] = Stuhl{QStringLiteral("großer Holzstuhl (80$)"), 1, 100};
+    }
+    f.GerichtAnzahl = 2;
+    f.Gerichte[0] = Gericht{QStringLiteral("Lasagne"), 8.38, 14, {}};
+    f.Gerichte[1] = Gericht{QStringLiteral("Salatteller"), 1.88, 6, {}};
+    const char* berufe[] = {"Koch", "Koch", "Service", "Service", "Aushilfe", "Aushilfe"};
+    f.AngestelltenAnzahl = 5;
+    for (int i = 0; i < 6; ++i) {
+        Angestellter& a = f.Angestellte[i];
+        a = Angestellter{};
+        a.Beruf = QString::fromLatin1(berufe[i]);
+        a.Name = QStringLiteral("Person %1").arg(i);
+        a.Gehalt = 900;
+        a.Kochen = a.Servieren = a.Zuverlaessigkeit = a.Intelligenz = 80;
+        a.Zufriedenheit = a.Motivation = 50;
+        a.Alter = 30;
+    }
+}
+
+}  // namespace
+
+void TestMainWindow::berichtMitMeldungen() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    filialen(*spiel.s, 1);
+    spiel.s->Datum = QDate(2000, 3, 31);
+    ModalPilot pilot(spiel.uhr());
+    QStringList zeilen;
+    pilot.dann([](QWidget* d) {
+        auto* knopf = static_cast<MonthlyReportDialog*>(d)->meldungenKnopf();
+        QVERIFY(knopf->isVisible());
+        emit knopf->Click();
+    });
+    pilot.dann([&](QWidget* d) {
+        zeilen = static_cast<MessagesListDialog*>(d)->zeilen();
+        emit static_cast<MessagesListDialog*>(d)->okKnopf()->Click();
+    });
+    pilot.druecke(QStringLiteral("Schließen"));
+    w.monatBeenden();
+    QCOMPARE(pilot.offen(), 0);
+    QCOMPARE(pilot.gesehen.size(), 3);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(zeilen.first(), QStringLiteral("Sie brauchen bei der Filiale 'Haus 1' noch Möbel!"));
+    QCOMPARE(spiel.s->Datum, QDate(2000, 4, 1));
+    // After "Schließen" the city and the clock are back.
+    QVERIFY(w.uhrLaeuft());
+    QVERIFY(w.stadt()->isVisible());
+}
+
+void TestMainWindow::berichtOhneMeldungen() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    filialen(*spiel.s, 1);
+    vollstaendig(spiel.s->Filialen[0]);
+    spiel.s->Datum = QDate(2000, 3, 31);
+    w.menuKlick(4);  // a view other than the city
+    ModalPilot pilot(spiel.uhr());
+    bool knopfSichtbar = true;
+    pilot.dann([&](QWidget* d) {
+        auto* bericht = static_cast<MonthlyReportDialog*>(d);
+        knopfSichtbar = bericht->meldungenKnopf()->isVisible();
+        emit bericht->schliessenKnopf()->Click();
+    });
+    const double vorher = spiel.s->geld();
+    w.monatBeenden();
+    QCOMPARE(pilot.gesehen.size(), 1);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(w.bericht().meldungen.isEmpty());
+    QVERIFY(!knopfSichtbar);
+    QVERIFY(spiel.s->geld() != vorher);
+    QVERIFY(w.uhrLaeuft());
+    // Outside the city nothing else comes back.
+    QVERIFY(!w.stadt()->isVisible());
+}
+
+void TestMainWindow::berichtUeberMenue() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    ModalPilot pilot(spiel.uhr());
+    pilot.druecke(QStringLiteral("Schließen"));
+    w.menuKlick(7);  // works without a branch too
+    QCOMPARE(pilot.gesehen.size(), 1);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(static_cast<int>(spiel.sounds.front()), static_cast<int>(Sound::Buget));
+    QVERIFY(spiel.meldungen().isEmpty());
+    QCOMPARE(spiel.s->Ansicht, QStringLiteral("Stadt"));
+    QVERIFY(w.stadt()->isVisible());
     QVERIFY(w.uhrLaeuft());
 }
 
