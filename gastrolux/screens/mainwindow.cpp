@@ -140,11 +140,15 @@ void MainWindow::erzeugeDialoge() {
         if (form3_->exec() != QDialog::Accepted) {
             return std::nullopt;
         }
+        // The map comes back at once, so the messages that follow stand over
+        // the city rather than over an empty area.
+        zeigeStadt();
         return form3_->name();
     };
     d.lagerName = [this](const QString& vorschlag) {
         form11_->vorschlagen(vorschlag);
         form11_->exec();
+        zeigeStadt();
         return form11_->name();
     };
     haus_->setDialoge(std::move(d));

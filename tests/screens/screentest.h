@@ -2,6 +2,7 @@
 // would, and a running game on the real data folder with a seeded random source.
 #pragma once
 
+#include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/gamehost.h"
 #include "gastrolux/screens/mainwindow.h"
 #include "gastrolux/screens/soundplayer.h"
