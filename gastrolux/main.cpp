@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv);
@@ -19,6 +21,19 @@ int main(int argc, char** argv) {
     gastrolux::ClockRandom rnd;
     gastrolux::ScreenFrame rahmen;
     gastrolux::GameStart start(*state, rnd, gastrolux::programmOrdner(), rahmen);
+    // For looking at the running game: GASTROLUX_GRAB=/some/prefix saves what
+    // the screen shows every three seconds as prefix-1.png, prefix-2.png, ...
+    QTimer foto;
+    const QString fotoPfad = qEnvironmentVariable("GASTROLUX_GRAB");
+    if (!fotoPfad.isEmpty()) {
+        QObject::connect(&foto, &QTimer::timeout, [fotoPfad, n = 0]() mutable {
+            if (QScreen* s = QGuiApplication::primaryScreen()) {
+                s->grabWindow(0).save(fotoPfad + QLatin1Char('-') + QString::number(++n) +
+                                      QStringLiteral(".png"));
+            }
+        });
+        foto.start(3000);
+    }
     rahmen.zeigeVollbild(!anzeige.fenster);
     if (anzeige.zuKlein) {
         QMessageBox::information(&rahmen, QStringLiteral("Gastrolux"),

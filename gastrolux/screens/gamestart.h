@@ -4,6 +4,8 @@
 
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
+#include "gastrolux/screens/mainwindow.h"
+#include "gastrolux/screens/titlescreen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,9 +15,7 @@
 
 namespace gastrolux {
 
-class MainWindow;
 class ScreenFrame;
-class TitleScreen;
 
 class GameStart : public QObject {
     Q_OBJECT

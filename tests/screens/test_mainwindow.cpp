@@ -58,6 +58,7 @@ private slots:
     void filialwechselMitDrei();
     void menueHover();
     void titelGleitet();
+    void topBarHover();
     void tempoUndTag();
     void monatBeendenOhneFiliale();
     void berichtMitMeldungen();
@@ -291,6 +292,24 @@ void TestMainWindow::menueHover() {
     QCOMPARE(w.status()->text(), QStringLiteral("Onlinehilfe starten"));
     QVERIFY(w.topBar()->hilfeGlowSichtbar());
     QVERIFY(!w.topBar()->monatGlowSichtbar());
+}
+
+void TestMainWindow::topBarHover() {
+    LaufendesSpiel spiel;
+    TopBar* top = spiel.w->topBar();
+    emit top->monatKnopf()->bewegt({3, 3});
+    maus(top->pfeil(true), QEvent::MouseMove);
+    QVERIFY(!top->pfeil(true)->bild().isNull());
+    QVERIFY(top->pfeil(false)->bild().isNull());
+    // Over the money only the arrows go back; the glow stays.
+    maus(top->geld(), QEvent::MouseMove);
+    QVERIFY(top->pfeil(true)->bild().isNull());
+    QVERIFY(top->monatGlowSichtbar());
+    // Over the branch name everything goes back, the speed preview too.
+    emit top->tempoFlaeche()->bewegt({12, 3});
+    maus(top->filialName(), QEvent::MouseMove);
+    QVERIFY(!top->glowSichtbar());
+    QVERIFY(top->vorschau()->isHidden());
 }
 
 void TestMainWindow::titelGleitet() {
