@@ -136,6 +136,10 @@ QString formatZahl(double value) {
     return QString::fromLatin1(buf, n);
 }
 
+QString formatDollar(double betrag) {
+    return formatZahl(betrag) + QStringLiteral(" $");
+}
+
 std::optional<double> parseZahl(QStringView text) {
     const QStringView t = text.trimmed();
     if (t.isEmpty()) {
@@ -207,7 +211,9 @@ bool speichere32(int32_t& feld, double wert) {
     return true;
 }
 
-QString formatDatum(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+QString formatDatum(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 std::optional<QDate> parseDatum(const QString& text) {
     const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));

@@ -22,6 +22,9 @@ inline constexpr int kZahlPuffer = 48;
 /// writers of many numbers; returns its length.
 int formatZahl(double value, char* buf);
 
+/// An amount of money as the game writes it after a caption: "1203 $".
+QString formatDollar(double betrag);
+
 /// Parses a number written in the general format (decimal comma, blanks around
 /// allowed). Returns nothing for text that is not a number.
 std::optional<double> parseZahl(QStringView text);
@@ -44,7 +47,9 @@ bool speichere16(int16_t& feld, double wert);
 bool speichere32(int32_t& feld, double wert);
 
 /// Floor, as the game's Int() of a non-negative or negative value.
-inline double Int(double value) { return std::floor(value); }
+inline double Int(double value) {
+    return std::floor(value);
+}
 
 /// "01.03.2000"
 QString formatDatum(const QDate& date);

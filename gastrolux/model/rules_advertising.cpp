@@ -6,7 +6,7 @@ namespace gastrolux {
 
 QString werbeLabelText(const GameState& s, int k) {
     const Werbeart& w = s.Werbearten[k];
-    return w.Name + QStringLiteral(", Kosten: ") + QString::number(w.Kosten) + QStringLiteral(" $");
+    return w.Name + QStringLiteral(", Kosten: ") + formatDollar(w.Kosten);
 }
 
 QStringList werbeFilialListe(const GameState& s) {
@@ -22,8 +22,7 @@ QString werbeVersucheText(const GameState& s) {
 }
 
 QString werbeAusgabenText(const GameState& s) {
-    return QStringLiteral("Bisherige Werbeausgaben: ") + QString::number(s.WerbeAusgaben) +
-           QStringLiteral(" $");
+    return QStringLiteral("Bisherige Werbeausgaben: ") + formatDollar(s.WerbeAusgaben);
 }
 
 namespace {

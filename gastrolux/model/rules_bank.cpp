@@ -31,10 +31,6 @@ constexpr int32_t kKreditMin = 1000;
 constexpr int32_t kKreditMax = 20000;
 constexpr int32_t kKreditSchritt = 500;
 
-QString dollar(double betrag) {
-    return formatZahl(betrag) + QStringLiteral(" $");
-}
-
 }  // namespace
 
 int laufzeitMonate(int index) {
@@ -161,15 +157,16 @@ bool kreditZurueckzahlen(GameState& s, const BankWerte& w, GameHost& host) {
 
 FestgeldSeite festgeldSeite(const GameState& s, const BankWerte& w) {
     FestgeldSeite seite;
-    seite.betrag = dollar(w.festgeldBetrag);
+    seite.betrag = formatDollar(w.festgeldBetrag);
     seite.zins = formatZahl(laufzeitZinsAngezeigt(w.festgeldLaufzeit)) + QStringLiteral(" %");
     if (festgeldLaeuft(s)) {
         seite.knoepfe = false;
         seite.laufzeit =
             QStringLiteral("Noch ") + QString::number(s.FestgeldMonate) + QStringLiteral(" Monate");
-        seite.status = QStringLiteral("Wert der angelegten Summe: ") + dollar(s.FestgeldWert) +
-                       QLatin1Char('\n') + QStringLiteral("Bisheriger Gewinn: ") +
-                       dollar(static_cast<double>(s.FestgeldWert) - w.festgeldBetrag);
+        seite.status = QStringLiteral("Wert der angelegten Summe: ") +
+                       formatDollar(s.FestgeldWert) + QLatin1Char('\n') +
+                       QStringLiteral("Bisheriger Gewinn: ") +
+                       formatDollar(static_cast<double>(s.FestgeldWert) - w.festgeldBetrag);
     } else {
         seite.laufzeit = laufzeitName(w.festgeldLaufzeit);
     }
@@ -178,7 +175,7 @@ FestgeldSeite festgeldSeite(const GameState& s, const BankWerte& w) {
 
 KreditSeite kreditSeite(const GameState& s, const BankWerte& w) {
     KreditSeite seite;
-    seite.betrag = dollar(w.kreditBetrag);
+    seite.betrag = formatDollar(w.kreditBetrag);
     seite.zins = formatZahl(kreditZinsFuer(w.kreditBetrag)) + QStringLiteral(" %");
     if (kreditLaeuft(s)) {
         seite.aufnehmen = false;
@@ -192,9 +189,11 @@ KreditSeite kreditSeite(const GameState& s, const BankWerte& w) {
 
 BankSummen bankSummen(const GameState& s) {
     return {
-        QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: ") + dollar(s.KreditSumme),
-        QStringLiteral("Gesamter Verlust durch Kreditrückzahlungen: ") + dollar(s.KreditVerlust),
-        QStringLiteral("Gesamte Summe ihrer angelegten Festgelder: ") + dollar(s.FestgeldSumme),
+        QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: ") + formatDollar(s.KreditSumme),
+        QStringLiteral("Gesamter Verlust durch Kreditrückzahlungen: ") +
+            formatDollar(s.KreditVerlust),
+        QStringLiteral("Gesamte Summe ihrer angelegten Festgelder: ") +
+            formatDollar(s.FestgeldSumme),
     };
 }
 

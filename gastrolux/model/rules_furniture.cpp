@@ -158,8 +158,7 @@ MoebelUebersicht fillUp(const GameState& s, MoebelListe& liste) {
     u.kosten = reparaturKosten(f);
     if (u.kosten != 0) {
         u.reparierenSichtbar = true;
-        u.kostenText =
-            QStringLiteral("Reparaturkosten: ") + QString::number(u.kosten) + QStringLiteral(" $");
+        u.kostenText = QStringLiteral("Reparaturkosten: ") + formatDollar(u.kosten);
         liste.gemerkteKosten = u.kosten;
     }
     return u;

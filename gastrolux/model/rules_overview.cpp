@@ -8,10 +8,6 @@ namespace gastrolux {
 
 namespace {
 
-QString dollar(double betrag) {
-    return formatZahl(betrag) + QStringLiteral(" $");
-}
-
 ZufriedenheitsZeile zeile(double wert) {
     // After a settlement ZufPreise holds a markup such as 1.8868: its bar is
     // then only a few pixels wide, which is what the player sees until the
@@ -40,12 +36,12 @@ UebersichtDaten uebersichtDaten(const GameState& s) {
     if (const int nr = hausDerFiliale(s); nr >= 0) {
         const Haus& h = s.Haeuser[nr];
         if (h.Miete != 0) {
-            d.miete = QStringLiteral("Miete: ") + dollar(h.Miete);
+            d.miete = QStringLiteral("Miete: ") + formatDollar(h.Miete);
             d.nachtraeglichKaufen = true;
         } else {
             d.miete = QStringLiteral("Sie haben diese Filiale gekauft");
         }
-        d.kaufpreis = QStringLiteral("Kaufpreis: ") + dollar(h.Kaufpreis);
+        d.kaufpreis = QStringLiteral("Kaufpreis: ") + formatDollar(h.Kaufpreis);
     }
 
     const Besetzung b = zaehleBesetzung(f);

@@ -106,8 +106,8 @@ HausTexte hausTexte(const Haus& h, bool alsLager) {
     t.kunden = QStringLiteral("Potenzielle Kunden: ") + QString::number(h.Kunden);
     const int32_t miete = alsLager ? lagerPreis(h.Miete) : h.Miete;
     const int32_t preis = alsLager ? lagerPreis(h.Kaufpreis) : h.Kaufpreis;
-    t.miete = QStringLiteral("Miete: ") + QString::number(miete) + QStringLiteral(" $");
-    t.kaufpreis = QStringLiteral("Kaufpreis: ") + QString::number(preis) + QStringLiteral(" $");
+    t.miete = QStringLiteral("Miete: ") + formatDollar(miete);
+    t.kaufpreis = QStringLiteral("Kaufpreis: ") + formatDollar(preis);
     return t;
 }
 
