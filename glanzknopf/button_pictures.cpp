@@ -19,18 +19,16 @@ struct BarColours {
 
 const BarColours Blue{QColor(0x12, 0x37, 0x86), QColor(0x22, 0x5a, 0xc4), QColor(0x4a, 0x8c, 0xf0),
                       QColor(0x08, 0x1a, 0x45)};
-const BarColours Orange{QColor(0xb8, 0x4a, 0x00), QColor(0xe8, 0x78, 0x0a), QColor(0xff, 0xae, 0x3c),
-                        QColor(0x5c, 0x24, 0x00)};
+const BarColours Orange{QColor(0xb8, 0x4a, 0x00), QColor(0xe8, 0x78, 0x0a),
+                        QColor(0xff, 0xae, 0x3c), QColor(0x5c, 0x24, 0x00)};
 
-QImage blankPicture()
-{
+QImage blankPicture() {
     QImage image(PictureSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     return image;
 }
 
-void paintBody(QPainter &p, const QRectF &area, const BarColours &c)
-{
+void paintBody(QPainter& p, const QRectF& area, const BarColours& c) {
     QLinearGradient across(area.topLeft(), area.topRight());
     across.setColorAt(0.0, c.left);
     across.setColorAt(0.55, c.mid);
@@ -40,8 +38,7 @@ void paintBody(QPainter &p, const QRectF &area, const BarColours &c)
 
 // A soft gloss on the upper half and a little shade along the bottom, so the
 // bar reads as rounded rather than flat.
-void paintRaisedGloss(QPainter &p, const QRectF &area)
-{
+void paintRaisedGloss(QPainter& p, const QRectF& area) {
     QLinearGradient down(area.topLeft(), area.bottomLeft());
     down.setColorAt(0.0, QColor(255, 255, 255, 115));
     down.setColorAt(0.46, QColor(255, 255, 255, 40));
@@ -53,8 +50,7 @@ void paintRaisedGloss(QPainter &p, const QRectF &area)
 
 // The light bevel: highlight on top and left, shadow on bottom and right; the
 // highlight grows stronger from left to right, matching the body's shading.
-void paintRaisedBevel(QPainter &p, const QRect &outer)
-{
+void paintRaisedBevel(QPainter& p, const QRect& outer) {
     const QRect r = outer.adjusted(1, 1, -1, -1);
     QLinearGradient light(r.topLeft(), r.topRight());
     light.setColorAt(0.0, QColor(255, 255, 255, 90));
@@ -78,8 +74,7 @@ void paintRaisedBevel(QPainter &p, const QRect &outer)
 
 // The pressed bar sits in a sunken frame: shadow on top and left, a faint
 // light on bottom and right, and a flatter body lit from below.
-void paintSunken(QPainter &p, const QRect &outer)
-{
+void paintSunken(QPainter& p, const QRect& outer) {
     const QRect r = outer.adjusted(1, 1, -1, -1);
     QLinearGradient down(r.topLeft(), r.bottomLeft());
     down.setColorAt(0.0, QColor(0, 0, 0, 70));
@@ -101,15 +96,13 @@ void paintSunken(QPainter &p, const QRect &outer)
     p.drawLine(r.right(), r.top() + 1, r.right(), r.bottom());
 }
 
-void paintOutline(QPainter &p, const QRect &outer, const QColor &edge)
-{
+void paintOutline(QPainter& p, const QRect& outer, const QColor& edge) {
     p.setPen(edge);
     p.setBrush(Qt::NoBrush);
     p.drawRect(outer.adjusted(0, 0, -1, -1));
 }
 
-QImage paintRaised(const BarColours &colours)
-{
+QImage paintRaised(const BarColours& colours) {
     QImage image = blankPicture();
     QPainter p(&image);
     const QRect outer(QPoint(0, 0), PictureSize);
@@ -120,11 +113,10 @@ QImage paintRaised(const BarColours &colours)
     return image;
 }
 
-QImage paintPressed(const BarColours &colours)
-{
+QImage paintPressed(const BarColours& colours) {
     // A pressed bar is a shade darker than the hovered one.
-    const BarColours darker{colours.left.darker(112), colours.mid.darker(112), colours.right.darker(112),
-                            colours.edge};
+    const BarColours darker{colours.left.darker(112), colours.mid.darker(112),
+                            colours.right.darker(112), colours.edge};
     QImage image = blankPicture();
     QPainter p(&image);
     const QRect outer(QPoint(0, 0), PictureSize);
@@ -134,12 +126,12 @@ QImage paintPressed(const BarColours &colours)
     return image;
 }
 
-} // namespace
+}  // namespace
 
-const QImage &buttonPicture(Picture which)
-{
-    static const std::array<QImage, 3> pictures{paintRaised(Blue), paintRaised(Orange), paintPressed(Orange)};
+const QImage& buttonPicture(Picture which) {
+    static const std::array<QImage, 3> pictures{paintRaised(Blue), paintRaised(Orange),
+                                                paintPressed(Orange)};
     return pictures[static_cast<size_t>(which)];
 }
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

@@ -11,6 +11,6 @@ inline constexpr QSize PictureSize{243, 39};
 enum class Picture { Normal, Hover, Pressed };
 
 /// The picture for one state; painted at first use and shared by every button.
-const QImage &buttonPicture(Picture which);
+const QImage& buttonPicture(Picture which);
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

@@ -4,8 +4,7 @@
 
 namespace Glanzknopf {
 
-QFont comicFont(double points)
-{
+QFont comicFont(double points) {
     // Every screen asks for "Comic Sans MS" by name; where it is missing, the
     // metrically close Comic Neue stands in. Registered once per process.
     static const bool substituted = [] {
@@ -20,4 +19,4 @@ QFont comicFont(double points)
     return font;
 }
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

@@ -9,4 +9,4 @@ namespace Glanzknopf {
 /// "Comic Sans MS" at the given size in points (sizes below 1 point are drawn at 1).
 QFont comicFont(double points);
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

@@ -5,7 +5,7 @@
 #include <QtCore/qglobal.h>
 
 #if defined(GLANZKNOPF_LIBRARY)
-#  define GLANZKNOPF_EXPORT Q_DECL_EXPORT
+#define GLANZKNOPF_EXPORT Q_DECL_EXPORT
 #else
-#  define GLANZKNOPF_EXPORT Q_DECL_IMPORT
+#define GLANZKNOPF_EXPORT Q_DECL_IMPORT
 #endif

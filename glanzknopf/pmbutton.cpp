@@ -14,23 +14,21 @@ namespace {
 constexpr QPoint CaptionRest{0, 6};
 constexpr QPoint CaptionPressedOffset{2, 2};
 
-} // namespace
+}  // namespace
 
-pmbutton::pmbutton(QWidget *parent)
+pmbutton::pmbutton(QWidget* parent)
     : QWidget(parent),
       m_caption(QStringLiteral("Aussehen")),
       m_fontSize(12.0),
       m_hilfe(QStringLiteral("Hilfe")),
-      m_captionFont(comicFont(m_fontSize))
-{
+      m_captionFont(comicFont(m_fontSize)) {
     setFixedSize(PictureSize);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The pictures cover every pixel, so nothing behind needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void pmbutton::setCaption(const QString &caption)
-{
+void pmbutton::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
@@ -38,11 +36,10 @@ void pmbutton::setCaption(const QString &caption)
     emit CaptionChanged(m_caption);
 }
 
-void pmbutton::setFontSize(double points)
-{
+void pmbutton::setFontSize(double points) {
     if (!std::isfinite(points)) {
-        qWarning("pmbutton %s: FontSize %f is not a size; it stays %g", qPrintable(objectName()), points,
-                 m_fontSize);
+        qWarning("pmbutton %s: FontSize %f is not a size; it stays %g", qPrintable(objectName()),
+                 points, m_fontSize);
         return;
     }
     if (points == m_fontSize)
@@ -53,8 +50,7 @@ void pmbutton::setFontSize(double points)
     emit FontSizeChanged(m_fontSize);
 }
 
-bool pmbutton::setHilfe(const QString &text)
-{
+bool pmbutton::setHilfe(const QString& text) {
     if (text == m_hilfe)
         return true;
     if (!m_designMode) {
@@ -67,42 +63,35 @@ bool pmbutton::setHilfe(const QString &text)
     return true;
 }
 
-void pmbutton::setDesignMode(bool designing)
-{
+void pmbutton::setDesignMode(bool designing) {
     m_designMode = designing;
 }
 
-pmbutton::Look pmbutton::look() const
-{
+pmbutton::Look pmbutton::look() const {
     if (m_showPressed)
         return Look::Pressed;
     return m_over ? Look::Hover : Look::Normal;
 }
 
-QImage pmbutton::picture(Look look)
-{
+QImage pmbutton::picture(Look look) {
     static constexpr Picture pictureFor[] = {Picture::Normal, Picture::Hover, Picture::Pressed};
     return buttonPicture(pictureFor[static_cast<int>(look)]);
 }
 
-QRect pmbutton::captionRect() const
-{
+QRect pmbutton::captionRect() const {
     const QPoint topLeft = m_held ? CaptionRest + CaptionPressedOffset : CaptionRest;
     return QRect(topLeft, QSize(width(), height() - CaptionRest.y()));
 }
 
-QSize pmbutton::sizeHint() const
-{
+QSize pmbutton::sizeHint() const {
     return PictureSize;
 }
 
-QSize pmbutton::minimumSizeHint() const
-{
+QSize pmbutton::minimumSizeHint() const {
     return PictureSize;
 }
 
-void pmbutton::paintEvent(QPaintEvent *)
-{
+void pmbutton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, picture(look()));
     p.setFont(m_captionFont);
@@ -114,8 +103,7 @@ void pmbutton::paintEvent(QPaintEvent *)
     p.drawText(captionRect(), Qt::AlignHCenter | Qt::AlignTop, m_caption);
 }
 
-void pmbutton::mousePressEvent(QMouseEvent *event)
-{
+void pmbutton::mousePressEvent(QMouseEvent* event) {
     // A press on the control means the pointer is over it, even if no enter
     // event came first.
     setOver(true);
@@ -125,8 +113,7 @@ void pmbutton::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void pmbutton::mouseReleaseEvent(QMouseEvent *event)
-{
+void pmbutton::mouseReleaseEvent(QMouseEvent* event) {
     if (!(m_held & event->button())) {
         event->ignore();
         return;
@@ -139,38 +126,32 @@ void pmbutton::mouseReleaseEvent(QMouseEvent *event)
     emit Click();
 }
 
-void pmbutton::mouseMoveEvent(QMouseEvent *event)
-{
+void pmbutton::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held the control keeps getting moves from anywhere on
     // the screen, and Qt holds back the leave event until release; the
     // position tells whether the pointer is still over it.
     setOver(containsWithEdges(event->position()));
 }
 
-void pmbutton::enterEvent(QEnterEvent *)
-{
+void pmbutton::enterEvent(QEnterEvent*) {
     setOver(true);
 }
 
-void pmbutton::leaveEvent(QEvent *)
-{
+void pmbutton::leaveEvent(QEvent*) {
     setOver(false);
 }
 
-void pmbutton::hideEvent(QHideEvent *)
-{
+void pmbutton::hideEvent(QHideEvent*) {
     // A hidden control gets no release; it must not come back pressed.
     m_held = Qt::NoButton;
     m_showPressed = false;
 }
 
-bool pmbutton::containsWithEdges(const QPointF &local) const
-{
+bool pmbutton::containsWithEdges(const QPointF& local) const {
     return local.x() >= 0 && local.x() <= width() && local.y() >= 0 && local.y() <= height();
 }
 
-void pmbutton::setOver(bool over)
-{
+void pmbutton::setOver(bool over) {
     if (over == m_over)
         return;
     m_over = over;
@@ -184,4 +165,4 @@ void pmbutton::setOver(bool over)
         emit pmOut();
 }
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

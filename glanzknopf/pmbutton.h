@@ -24,8 +24,7 @@ namespace Glanzknopf {
 /// value is refused: setHilfe() leaves the text as it is, logs a warning and
 /// returns false. Writing the value it already has is always accepted quietly,
 /// so forms that keep the default load without a warning.
-class GLANZKNOPF_EXPORT pmbutton : public QWidget
-{
+class GLANZKNOPF_EXPORT pmbutton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY CaptionChanged)
     Q_PROPERTY(double FontSize READ FontSize WRITE setFontSize NOTIFY FontSizeChanged)
@@ -36,10 +35,10 @@ public:
     enum class Look { Normal, Hover, Pressed };
     Q_ENUM(Look)
 
-    explicit pmbutton(QWidget *parent = nullptr);
+    explicit pmbutton(QWidget* parent = nullptr);
 
     QString Caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    void setCaption(const QString& caption);
 
     /// The caption's size in points. 0 is kept as set (and drawn as small as
     /// a font goes); the form designer does not store it.
@@ -48,7 +47,7 @@ public:
 
     QString Hilfe() const { return m_hilfe; }
     /// Returns false when the change was refused because the control runs.
-    bool setHilfe(const QString &text);
+    bool setHilfe(const QString& text);
 
     bool isDesignMode() const { return m_designMode; }
     void setDesignMode(bool designing);
@@ -70,21 +69,21 @@ signals:
     void pmOver();
     void pmOut();
 
-    void CaptionChanged(const QString &caption);
+    void CaptionChanged(const QString& caption);
     void FontSizeChanged(double points);
-    void HilfeChanged(const QString &text);
+    void HilfeChanged(const QString& text);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    bool containsWithEdges(const QPointF &local) const;
+    bool containsWithEdges(const QPointF& local) const;
     void setOver(bool over);
 
     QString m_caption;
@@ -100,4 +99,4 @@ private:
     bool m_showPressed = false;
 };
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

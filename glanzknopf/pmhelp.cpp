@@ -10,9 +10,7 @@ namespace Glanzknopf {
 const QString pmHelp::Title = QStringLiteral("Über Glanzknopf");
 const QString pmHelp::Address = QStringLiteral("https://gastrolux.example");
 
-pmHelp::pmHelp(QWidget *parent)
-    : QWidget(parent)
-{
+pmHelp::pmHelp(QWidget* parent) : QWidget(parent) {
     setWindowTitle(Title);
     setObjectName(QStringLiteral("pmHelp"));
 
@@ -24,14 +22,14 @@ pmHelp::pmHelp(QWidget *parent)
     setAutoFillBackground(true);
     setFont(comicFont(15.75));
 
-    auto *line = new QLabel(QStringLiteral("Diese Komponente ist ein Teil vom Gastrolux"), this);
+    auto* line = new QLabel(QStringLiteral("Diese Komponente ist ein Teil vom Gastrolux"), this);
     line->setObjectName(QStringLiteral("Label1"));
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);
 
     // A plain box frame is drawn in the text colour, so the address and its
     // frame share the page's green.
-    auto *address = new QLabel(Address, this);
+    auto* address = new QLabel(Address, this);
     address->setObjectName(QStringLiteral("Label2"));
     address->setAlignment(Qt::AlignCenter);
     address->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -39,7 +37,7 @@ pmHelp::pmHelp(QWidget *parent)
     address->setMargin(8);
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(18);
     layout->addStretch();
@@ -50,4 +48,4 @@ pmHelp::pmHelp(QWidget *parent)
     setFixedSize(480, 220);
 }
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

@@ -38,11 +38,15 @@ void sidewalkH(QImage& img, int x0, int x1, int y0, int h, bool kerbAbove, bool 
     const int mid = y0 + h / 2;
     hline(img, x0, x1, mid, kPaveJoint);
     for (int x = x0; x <= x1; ++x) {
-        if (x % 8 == 0) vline(img, x, y0, mid - 1, kPaveJoint);
-        if (x % 8 == 4) vline(img, x, mid + 1, y0 + h - 1, kPaveJoint);
+        if (x % 8 == 0)
+            vline(img, x, y0, mid - 1, kPaveJoint);
+        if (x % 8 == 4)
+            vline(img, x, mid + 1, y0 + h - 1, kPaveJoint);
     }
-    if (kerbAbove) hline(img, x0, x1, y0, kKerb);
-    if (kerbBelow) hline(img, x0, x1, y0 + h - 1, kKerb);
+    if (kerbAbove)
+        hline(img, x0, x1, y0, kKerb);
+    if (kerbBelow)
+        hline(img, x0, x1, y0 + h - 1, kKerb);
 }
 
 void sidewalkV(QImage& img, int x0, int w, int y0, int y1, bool kerbLeft, bool kerbRight) {
@@ -50,14 +54,20 @@ void sidewalkV(QImage& img, int x0, int w, int y0, int y1, bool kerbLeft, bool k
     const int mid = x0 + w / 2;
     vline(img, mid, y0, y1, kPaveJoint);
     for (int y = y0; y <= y1; ++y) {
-        if (y % 8 == 0) hline(img, x0, mid - 1, y, kPaveJoint);
-        if (y % 8 == 4) hline(img, mid + 1, x0 + w - 1, y, kPaveJoint);
+        if (y % 8 == 0)
+            hline(img, x0, mid - 1, y, kPaveJoint);
+        if (y % 8 == 4)
+            hline(img, mid + 1, x0 + w - 1, y, kPaveJoint);
     }
-    if (kerbLeft) vline(img, x0, y0, y1, kKerb);
-    if (kerbRight) vline(img, x0 + w - 1, y0, y1, kKerb);
+    if (kerbLeft)
+        vline(img, x0, y0, y1, kKerb);
+    if (kerbRight)
+        vline(img, x0 + w - 1, y0, y1, kKerb);
 }
 
-void asphalt(QImage& img, const QRect& r) { fillNoisy(img, r, kAsphalt, 5, 21); }
+void asphalt(QImage& img, const QRect& r) {
+    fillNoisy(img, r, kAsphalt, 5, 21);
+}
 
 // Carriageway with a dashed centre line; the gutters are a shade darker.
 void roadH(QImage& img, int x0, int x1, int y0) {
@@ -79,7 +89,8 @@ void lawn(QImage& img, const QRect& r, uint32_t seed) {
     fillNoisy(img, r, kGrass, 9, seed);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
-            if (pixelNoise(x, y, seed + 7) < 0.06) plot(img, x, y, shade(kGrass, 0.8));
+            if (pixelNoise(x, y, seed + 7) < 0.06)
+                plot(img, x, y, shade(kGrass, 0.8));
         }
     }
 }
@@ -115,15 +126,18 @@ void crown(QImage& img, double cx, double cy, double r, const QColor& leaf, uint
 void gableRoof(QImage& img, int x0, int x1, int top, int ridge, int bottom, const QColor& front,
                const QColor& back, uint32_t seed) {
     fillNoisy(img, QRect(x0, top, x1 - x0 + 1, ridge - top), back, 4, seed);
-    for (int y = top + 2; y < ridge; y += 3) hline(img, x0, x1, y, shade(back, 0.86));
+    for (int y = top + 2; y < ridge; y += 3)
+        hline(img, x0, x1, y, shade(back, 0.86));
     for (int y = ridge + 1; y < bottom; ++y) {
         const double t = double(y - ridge) / (bottom - ridge);
         const QColor c = shade(front, 0.95 + 0.12 * t);
         for (int x = x0; x <= x1; ++x) {
             const int course = (y - ridge - 1) / 3;
             QColor px = c;
-            if ((y - ridge - 1) % 3 == 2) px = shade(c, 0.82);
-            else if ((x + course * 3) % 6 == 0) px = shade(c, 0.9);
+            if ((y - ridge - 1) % 3 == 2)
+                px = shade(c, 0.82);
+            else if ((x + course * 3) % 6 == 0)
+                px = shade(c, 0.9);
             const double n = (pixelNoise(x, y, seed + 3) - 0.5) * 8;
             plot(img, x, y, shade(px, 1 + n / 255));
         }
@@ -141,7 +155,8 @@ void chimney(QImage& img, int x, int y) {
     hline(img, x, x + 4, y, shade(brick, 1.25));
     box(img, QRect(x + 1, y + 1, 3, 1), QColor(58, 46, 44));
     vline(img, x + 4, y + 1, y + 5, shade(brick, 0.75));
-    for (int i = 0; i < 4; ++i) blend(img, x + 5, y + 2 + i, kShadowTint, 0.35);
+    for (int i = 0; i < 4; ++i)
+        blend(img, x + 5, y + 2 + i, kShadowTint, 0.35);
 }
 
 // A window with a white frame, a sill and a gleam in the upper pane.
@@ -149,8 +164,10 @@ void window(QImage& img, int x, int y, int w, int h, const QColor& wall, bool sh
             const QColor& shutter = QColor(86, 126, 88)) {
     box(img, QRect(x, y, w, h), kFrame);
     box(img, QRect(x + 1, y + 1, w - 2, h - 2), kGlass);
-    if (h >= 6) hline(img, x + 1, x + w - 2, y + h / 2, kFrame);
-    if (w >= 6) vline(img, x + w / 2, y + 1, y + h - 2, kFrame);
+    if (h >= 6)
+        hline(img, x + 1, x + w - 2, y + h / 2, kFrame);
+    if (w >= 6)
+        vline(img, x + w / 2, y + 1, y + h - 2, kFrame);
     plot(img, x + 1, y + 1, QColor(196, 222, 240));
     plot(img, x + 2, y + 1, QColor(168, 200, 226));
     hline(img, x - 1, x + w, y + h, shade(wall, 1.12));
@@ -171,9 +188,9 @@ void door(QImage& img, int x, int y, int w, int h, const QColor& colour = kDoor)
 
 void wall(QImage& img, int x0, int x1, int y0, int y1, const QColor& c, uint32_t seed) {
     fillNoisy(img, QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), c, 3, seed);
-    hline(img, x0, x1, y0, shade(c, 0.62));      // shadow under the eaves
+    hline(img, x0, x1, y0, shade(c, 0.62));  // shadow under the eaves
     hline(img, x0, x1, y0 + 1, shade(c, 0.85));
-    hline(img, x0, x1, y1, shade(c, 0.78));      // plinth
+    hline(img, x0, x1, y1, shade(c, 0.78));  // plinth
     vline(img, x0, y0, y1, shade(c, 1.06));
     vline(img, x1, y0, y1, shade(c, 0.84));
 }
@@ -194,11 +211,14 @@ void upperGarden(QImage& img, int w, uint32_t seed) {
     lawn(img, QRect(0, kUpperGardenTop, w, kUpperRowH - kUpperGardenTop), seed);
     const QColor fence(150, 118, 84);
     hline(img, 0, w - 1, kUpperRowH - 1, fence);
-    for (int x = 2; x < w; x += 5) vline(img, x, kUpperRowH - 3, kUpperRowH - 1, shade(fence, 0.8));
+    for (int x = 2; x < w; x += 5)
+        vline(img, x, kUpperRowH - 3, kUpperRowH - 1, shade(fence, 0.8));
     vline(img, 0, kUpperGardenTop, kUpperRowH - 1, fence);
 }
 
-void upperStreet(QImage& img, int w) { sidewalkH(img, 0, w - 1, 0, kSidewalk, true, false); }
+void upperStreet(QImage& img, int w) {
+    sidewalkH(img, 0, w - 1, 0, kSidewalk, true, false);
+}
 
 QImage upperSmall() {
     const int w = 64;
@@ -216,8 +236,9 @@ QImage upperSmall() {
     upperGarden(img, w, 33);
     // Flower bed and a round shrub on the lawn.
     for (int x = 4; x < 30; ++x) {
-        const QColor f = (x % 3 == 0) ? QColor(226, 80, 90) : (x % 3 == 1) ? QColor(244, 206, 80)
-                                                                            : QColor(240, 240, 236);
+        const QColor f = (x % 3 == 0)   ? QColor(226, 80, 90)
+                         : (x % 3 == 1) ? QColor(244, 206, 80)
+                                        : QColor(240, 240, 236);
         plot(img, x, kUpperGardenTop + 2, f);
         plot(img, x, kUpperGardenTop + 3, shade(kHedge, 1.1));
     }
@@ -249,11 +270,13 @@ QImage upperWide() {
     box(img, QRect(33, 33, 6, 10), kGlass);
     box(img, QRect(41, 33, 6, 10), kGlass);
     box(img, QRect(29, 41, 22, 3), QColor(226, 226, 230));
-    for (int x = 29; x <= 50; x += 2) plot(img, x, 42, QColor(150, 150, 160));
+    for (int x = 29; x <= 50; x += 2)
+        plot(img, x, 42, QColor(150, 150, 160));
     upperGarden(img, w, 43);
     // Patio with a parasol.
     box(img, QRect(28, 46, 24, 6), QColor(214, 186, 150));
-    for (int x = 28; x < 52; x += 4) vline(img, x, 46, 51, QColor(196, 166, 130));
+    for (int x = 28; x < 52; x += 4)
+        vline(img, x, 46, 51, QColor(196, 166, 130));
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -300,7 +323,8 @@ QImage lowerNarrow() {
     window(img, 50, 37, 7, 6, wallC);
     // Bakery: a wide shop window with loaves and a wine-red sign board.
     box(img, QRect(4, 45, 36, 2), QColor(128, 40, 44));
-    for (int x = 6; x < 38; x += 4) plot(img, x, 45, QColor(240, 206, 120));
+    for (int x = 6; x < 38; x += 4)
+        plot(img, x, 45, QColor(240, 206, 120));
     box(img, QRect(4, 47, 36, 6), shade(kGlass, 0.9));
     for (int x = 7; x < 38; x += 5) {
         box(img, QRect(x, 50, 3, 2), QColor(214, 156, 82));
@@ -321,14 +345,17 @@ QImage lowerShop() {
     gableRoof(img, 0, w - 1, kLowerRoofTop, kLowerRoofTop + 8, kLowerWallTop, QColor(118, 122, 138),
               QColor(88, 92, 108), 63);
     chimney(img, 60, kLowerRoofTop);
-    for (int x : {6, 22, 51, 67}) window(img, x, 37, 7, 6, wallC, true, QColor(70, 110, 150));
+    for (int x : {6, 22, 51, 67})
+        window(img, x, 37, 7, 6, wallC, true, QColor(70, 110, 150));
     // Flower boxes under the upper windows.
     for (int x : {6, 22, 51, 67}) {
         hline(img, x, x + 6, 44, QColor(80, 140, 70));
-        for (int i = 0; i < 7; i += 2) plot(img, x + i, 44, QColor(230, 90, 110));
+        for (int i = 0; i < 7; i += 2)
+            plot(img, x + i, 44, QColor(230, 90, 110));
     }
     box(img, QRect(4, 47, 72, 6), shade(kGlass, 0.85));
-    for (int x = 4; x < 76; x += 12) vline(img, x, 47, 52, kFrame);
+    for (int x = 4; x < 76; x += 12)
+        vline(img, x, 47, 52, kFrame);
     door(img, 36, 46, 8, 8, QColor(60, 110, 90));
     awning(img, 3, 76, 45, QColor(70, 140, 96), QColor(240, 236, 224));
     lowerStreet(img, w);
@@ -354,12 +381,15 @@ QImage lowerCafe() {
         box(img, QRect(x - 1, 19, 15, 3), QColor(150, 72, 42));
         window(img, x + 3, 23, 7, 6, QColor(244, 236, 220));
     }
-    for (int x : {7, 24, 41, 58, 75}) window(img, x, 37, 7, 6, wallC, true, QColor(150, 60, 54));
+    for (int x : {7, 24, 41, 58, 75})
+        window(img, x, 37, 7, 6, wallC, true, QColor(150, 60, 54));
     // Cafe front: red awning, wide windows, a gold sign.
     box(img, QRect(30, 44, 36, 2), QColor(60, 44, 36));
-    for (int x = 33; x < 63; x += 3) plot(img, x, 44, QColor(240, 204, 100));
+    for (int x = 33; x < 63; x += 3)
+        plot(img, x, 44, QColor(240, 204, 100));
     box(img, QRect(4, 47, 88, 6), shade(kGlass, 0.8));
-    for (int x = 4; x < 92; x += 11) vline(img, x, 47, 52, QColor(120, 70, 40));
+    for (int x = 4; x < 92; x += 11)
+        vline(img, x, 47, 52, QColor(120, 70, 40));
     for (int x = 8; x < 90; x += 11) {
         plot(img, x, 49, QColor(255, 226, 150));  // warm light inside
         plot(img, x + 1, 49, QColor(255, 226, 150));
@@ -410,7 +440,8 @@ QImage crossing() {
     // A street lamp and a street tree on the sidewalks.
     vline(img, 2, 40, 44, QColor(70, 70, 80));
     box(img, QRect(1, 38, 3, 2), QColor(250, 236, 170));
-    for (int i = 0; i < 4; ++i) blend(img, 3 + i, 45, kShadowTint, 0.3);
+    for (int i = 0; i < 4; ++i)
+        blend(img, 3 + i, 45, kShadowTint, 0.3);
     crown(img, kCrossingW - 3.5, 66, 5.5, QColor(98, 152, 70), 81);
     vline(img, kCrossingW - 2, 12, 16, QColor(70, 70, 80));
     box(img, QRect(kCrossingW - 3, 10, 3, 2), QColor(250, 236, 170));
@@ -436,8 +467,10 @@ void roofUnit(QImage& img, int x, int y, int w, int h) {
     const QColor c(196, 198, 204);
     box(img, QRect(x, y, w, h), c);
     hline(img, x, x + w - 1, y, shade(c, 1.15));
-    for (int i = x + 1; i < x + w - 1; i += 2) vline(img, i, y + 1, y + h - 2, shade(c, 0.85));
-    for (int i = 0; i < h; ++i) blend(img, x + w, y + 1 + i, kShadowTint, 0.4);
+    for (int i = x + 1; i < x + w - 1; i += 2)
+        vline(img, i, y + 1, y + h - 2, shade(c, 0.85));
+    for (int i = 0; i < h; ++i)
+        blend(img, x + w, y + 1 + i, kShadowTint, 0.4);
     hline(img, x + 1, x + w, y + h, QColor(120, 120, 130));
 }
 
@@ -456,7 +489,8 @@ QImage apartments() {
     roofUnit(img, 118, 30, 10, 12);
     // Roof garden terrace.
     box(img, QRect(60, 36, 40, 22), QColor(198, 170, 132));
-    for (int x = 60; x < 100; x += 4) vline(img, x, 36, 57, QColor(182, 152, 116));
+    for (int x = 60; x < 100; x += 4)
+        vline(img, x, 36, 57, QColor(182, 152, 116));
     crown(img, 66, 41, 3.5, QColor(96, 150, 70), 96);
     crown(img, 94, 52, 3.5, QColor(96, 150, 70), 97);
     box(img, QRect(76, 44, 8, 6), QColor(232, 96, 80));
@@ -467,11 +501,13 @@ QImage apartments() {
     const QColor wallC(226, 196, 164);
     wall(img, 4, w - 5, wallTop, kBlockSidewalkTop - 1, wallC, 100);
     for (int fl = 0; fl < 3; ++fl) {
-        for (int x = 9; x < w - 12; x += 12) window(img, x, wallTop + 3 + fl * 9, 6, 6, wallC);
+        for (int x = 9; x < w - 12; x += 12)
+            window(img, x, wallTop + 3 + fl * 9, 6, 6, wallC);
     }
     box(img, QRect(4, 99, w - 8, 2), QColor(96, 70, 60));
     box(img, QRect(6, 101, w - 12, 8), shade(kGlass, 0.85));
-    for (int x = 6; x < w - 6; x += 16) vline(img, x, 101, 108, QColor(96, 70, 60));
+    for (int x = 6; x < w - 6; x += 16)
+        vline(img, x, 101, 108, QColor(96, 70, 60));
     door(img, 76, 101, 8, 8, QColor(70, 90, 120));
     awning(img, 8, 40, 99, QColor(60, 110, 160), QColor(238, 238, 232));
     awning(img, 118, 150, 99, QColor(230, 160, 40), QColor(246, 238, 222));
@@ -489,18 +525,24 @@ QImage works() {
     // Yard of concrete slabs on the left, hall on the right.
     const QColor yard(188, 184, 174);
     fillNoisy(img, QRect(0, kSidewalk, w, kBlockSidewalkTop - kSidewalk), yard, 6, 111);
-    for (int y = kSidewalk + 12; y < kBlockSidewalkTop; y += 16) hline(img, 0, 70, y, shade(yard, 0.9));
-    for (int x = 0; x < 70; x += 16) vline(img, x, kSidewalk, kBlockSidewalkTop - 1, shade(yard, 0.9));
+    for (int y = kSidewalk + 12; y < kBlockSidewalkTop; y += 16)
+        hline(img, 0, 70, y, shade(yard, 0.9));
+    for (int x = 0; x < 70; x += 16)
+        vline(img, x, kSidewalk, kBlockSidewalkTop - 1, shade(yard, 0.9));
     // Hall: a sawtooth roof with north lights.
     const int hx0 = 72, hx1 = w - 6, roofTop = 14, wallTop = 78;
     for (int y = roofTop; y < wallTop; ++y) {
         const int phase = (y - roofTop) % 16;
-        QColor c = phase < 4 ? QColor(150, 190, 214) : shade(QColor(170, 96, 70), 0.9 + phase * 0.012);
-        if (phase == 0) c = QColor(200, 226, 240);
-        if (phase == 4) c = QColor(110, 70, 54);
+        QColor c =
+            phase < 4 ? QColor(150, 190, 214) : shade(QColor(170, 96, 70), 0.9 + phase * 0.012);
+        if (phase == 0)
+            c = QColor(200, 226, 240);
+        if (phase == 4)
+            c = QColor(110, 70, 54);
         hline(img, hx0, hx1, y, c);
         if (phase < 4) {
-            for (int x = hx0 + 6; x < hx1; x += 8) plot(img, x, y, QColor(120, 150, 170));
+            for (int x = hx0 + 6; x < hx1; x += 8)
+                plot(img, x, y, QColor(120, 150, 170));
         }
     }
     vline(img, hx0, roofTop, wallTop - 1, QColor(120, 70, 54));
@@ -510,29 +552,34 @@ QImage works() {
     fillNoisy(img, QRect(hx0, wallTop, hx1 - hx0 + 1, 28), brick, 6, 112);
     for (int y = wallTop + 2; y < wallTop + 28; y += 3) {
         hline(img, hx0, hx1, y, shade(brick, 0.85));
-        for (int x = hx0 + ((y / 3) % 2) * 3; x <= hx1; x += 6) plot(img, x, y - 1, shade(brick, 0.85));
+        for (int x = hx0 + ((y / 3) % 2) * 3; x <= hx1; x += 6)
+            plot(img, x, y - 1, shade(brick, 0.85));
     }
     hline(img, hx0, hx1, wallTop, QColor(90, 52, 40));
     for (int x : {hx0 + 8, hx0 + 52}) {
         box(img, QRect(x, wallTop + 8, 26, 20), QColor(122, 128, 138));
-        for (int y = wallTop + 9; y < wallTop + 28; y += 2) hline(img, x, x + 25, y, QColor(104, 110, 120));
+        for (int y = wallTop + 9; y < wallTop + 28; y += 2)
+            hline(img, x, x + 25, y, QColor(104, 110, 120));
         hline(img, x - 1, x + 26, wallTop + 7, QColor(80, 60, 50));
     }
-    for (int x = hx0 + 38; x < hx0 + 48; x += 5) window(img, x, wallTop + 6, 4, 8, brick);
+    for (int x = hx0 + 38; x < hx0 + 48; x += 5)
+        window(img, x, wallTop + 6, 4, 8, brick);
     window(img, hx1 - 18, wallTop + 6, 10, 7, brick);
     hline(img, hx0, hx1, wallTop + 28, shade(brick, 0.6));
     // Chimney stack with its shadow.
     box(img, QRect(hx0 + 80, 8, 8, 30), QColor(160, 80, 60));
     box(img, QRect(hx0 + 80, 8, 8, 3), QColor(70, 50, 46));
     for (int y = 12; y < 38; ++y) {
-        for (int x = 0; x < 4; ++x) blend(img, hx0 + 88 + x, y + 2, kShadowTint, 0.35);
+        for (int x = 0; x < 4; ++x)
+            blend(img, hx0 + 88 + x, y + 2, kShadowTint, 0.35);
     }
     // Delivery van and pallets in the yard.
     box(img, QRect(14, 60, 22, 40), QColor(236, 236, 240));
     box(img, QRect(14, 92, 22, 10), QColor(70, 130, 190));
     box(img, QRect(16, 94, 18, 4), QColor(150, 190, 220));
     hline(img, 14, 35, 59, QColor(250, 250, 252));
-    for (int y = 61; y < 100; ++y) blend(img, 36, y, kShadowTint, 0.4);
+    for (int y = 61; y < 100; ++y)
+        blend(img, 36, y, kShadowTint, 0.4);
     for (int i = 0; i < 3; ++i) {
         const QRect pal(46, 24 + i * 12, 12, 9);
         box(img, pal, QColor(196, 160, 110));
@@ -543,7 +590,8 @@ QImage works() {
     // Fence along the street with an open gate.
     const QColor fence(120, 124, 130);
     hline(img, 0, w - 1, kBlockSidewalkTop - 2, fence);
-    for (int x = 0; x < w; x += 4) plot(img, x, kBlockSidewalkTop - 3, fence);
+    for (int x = 0; x < w; x += 4)
+        plot(img, x, kBlockSidewalkTop - 3, fence);
     hline(img, 8, 44, kBlockSidewalkTop - 2, yard);
     hline(img, 8, 44, kBlockSidewalkTop - 3, yard);
     lawn(img, QRect(w - 6, kSidewalk, 6, kBlockSidewalkTop - kSidewalk - 2), 113);
@@ -591,19 +639,22 @@ QImage park() {
     // Flower beds.
     for (int i = 0; i < 40; ++i) {
         const int x = 14 + (i % 10) * 2, y = 96 + (i / 10) * 2;
-        plot(img, x, y, (i % 3 == 0) ? QColor(230, 70, 90) : (i % 3 == 1) ? QColor(250, 210, 70)
-                                                                           : QColor(190, 110, 200));
+        plot(img, x, y,
+             (i % 3 == 0)   ? QColor(230, 70, 90)
+             : (i % 3 == 1) ? QColor(250, 210, 70)
+                            : QColor(190, 110, 200));
     }
     DetRandom rng(122);
-    const QPoint trees[] = {{14, 22}, {40, 16}, {128, 18}, {150, 40}, {12, 58}, {146, 92},
-                            {120, 104}, {24, 80}, {60, 100}, {104, 12}};
+    const QPoint trees[] = {{14, 22},  {40, 16},   {128, 18}, {150, 40}, {12, 58},
+                            {146, 92}, {120, 104}, {24, 80},  {60, 100}, {104, 12}};
     for (QPoint t : trees) {
         const QColor leaf = rng.chance(0.5) ? QColor(78, 136, 58) : QColor(104, 158, 70);
         crown(img, t.x(), t.y(), 6 + rng.below(4), leaf, uint32_t(rng.next()));
     }
     // Hedge along the street with the gate.
     for (int x = 0; x < w; ++x) {
-        if (x >= 74 && x <= 86) continue;
+        if (x >= 74 && x <= 86)
+            continue;
         const QColor c = shade(kHedge, 0.9 + 0.25 * pixelNoise(x, 0, 123));
         vline(img, x, kBlockSidewalkTop - 4, kBlockSidewalkTop - 2, c);
         plot(img, x, kBlockSidewalkTop - 1, shade(kHedge, 0.6));
@@ -620,17 +671,21 @@ QImage riverside() {
     // Promenade with trees, lamps and benches; then the quay wall and the water.
     const int quay = 24, water = 40;
     fillNoisy(img, QRect(0, 0, w, quay), QColor(214, 200, 176), 5, 131);
-    for (int y = 4; y < quay; y += 5) hline(img, 0, w - 1, y, QColor(196, 182, 158));
-    for (int x = 0; x < w; x += 10) vline(img, x, 0, quay - 1, QColor(200, 186, 162));
+    for (int y = 4; y < quay; y += 5)
+        hline(img, 0, w - 1, y, QColor(196, 182, 158));
+    for (int x = 0; x < w; x += 10)
+        vline(img, x, 0, quay - 1, QColor(200, 186, 162));
     hline(img, 0, w - 1, 0, kKerb);
     const QColor stone(190, 180, 160);
     box(img, QRect(0, quay, w, 3), QColor(226, 218, 200));
-    for (int x = 0; x < w; x += 6) plot(img, x, quay + 1, QColor(130, 130, 140));  // railing posts
+    for (int x = 0; x < w; x += 6)
+        plot(img, x, quay + 1, QColor(130, 130, 140));  // railing posts
     hline(img, 0, w - 1, quay, QColor(110, 110, 120));
     fillNoisy(img, QRect(0, quay + 3, w, water - quay - 3), stone, 6, 132);
     for (int y = quay + 6; y < water; y += 4) {
         hline(img, 0, w - 1, y, shade(stone, 0.82));
-        for (int x = ((y / 4) % 2) * 6; x < w; x += 12) vline(img, x, y - 3, y - 1, shade(stone, 0.82));
+        for (int x = ((y / 4) % 2) * 6; x < w; x += 12)
+            vline(img, x, y - 3, y - 1, shade(stone, 0.82));
     }
     for (int y = water; y < t.lotH; ++y) {
         const double d = double(y - water) / (t.lotH - water);
@@ -646,9 +701,11 @@ QImage riverside() {
     for (int i = 0; i < 70; ++i) {
         const int x = rng.below(w), y = water + 6 + rng.below(t.lotH - water - 8);
         const int len = 3 + rng.below(5);
-        for (int k = 0; k < len; ++k) blend(img, (x + k) % w, y, QColor(196, 226, 240), 0.55);
+        for (int k = 0; k < len; ++k)
+            blend(img, (x + k) % w, y, QColor(196, 226, 240), 0.55);
     }
-    for (int y = water; y < water + 5; ++y) hline(img, 0, w - 1, y, shade(QColor(52, 110, 150), 0.8 + (y - water) * 0.04));
+    for (int y = water; y < water + 5; ++y)
+        hline(img, 0, w - 1, y, shade(QColor(52, 110, 150), 0.8 + (y - water) * 0.04));
     // A rowing boat moored at the quay.
     {
         QPainter p(&img);
@@ -673,7 +730,8 @@ QImage riverside() {
     for (int x : {90, 190}) {
         vline(img, x, 8, 16, QColor(60, 64, 72));
         box(img, QRect(x - 1, 6, 3, 2), QColor(250, 236, 170));
-        for (int i = 0; i < 5; ++i) blend(img, x + 1 + i, 17, kShadowTint, 0.3);
+        for (int i = 0; i < 5; ++i)
+            blend(img, x + 1 + i, 17, kShadowTint, 0.3);
     }
     box(img, QRect(62, 15, 12, 3), QColor(150, 100, 60));
     hline(img, 62, 73, 15, QColor(190, 136, 86));
@@ -685,16 +743,36 @@ QImage riverside() {
 QImage building(int typ) {
     QImage lot;
     switch (typ) {
-        case UpperSmall: lot = upperSmall(); break;
-        case UpperWide: lot = upperWide(); break;
-        case Crossing: lot = crossing(); break;
-        case LowerNarrow: lot = lowerNarrow(); break;
-        case LowerShop: lot = lowerShop(); break;
-        case LowerCafe: lot = lowerCafe(); break;
-        case Apartments: lot = apartments(); break;
-        case Works: lot = works(); break;
-        case Park: lot = park(); break;
-        default: lot = riverside(); break;
+        case UpperSmall:
+            lot = upperSmall();
+            break;
+        case UpperWide:
+            lot = upperWide();
+            break;
+        case Crossing:
+            lot = crossing();
+            break;
+        case LowerNarrow:
+            lot = lowerNarrow();
+            break;
+        case LowerShop:
+            lot = lowerShop();
+            break;
+        case LowerCafe:
+            lot = lowerCafe();
+            break;
+        case Apartments:
+            lot = apartments();
+            break;
+        case Works:
+            lot = works();
+            break;
+        case Park:
+            lot = park();
+            break;
+        default:
+            lot = riverside();
+            break;
     }
     const auto& t = kTypes[typ];
     const QRect lotRect(t.padX, t.padY, t.lotW, t.lotH);
@@ -717,7 +795,8 @@ QImage marker() {
     // so the sign fills it. A plate with knife and fork, and a gold arrow pointing down at
     // the house.
     QImage img = canvas(kMarkerW, kMarkerH, QColor(60, 16, 22));
-    fillVertical(img, QRect(2, 2, kMarkerW - 4, kMarkerH - 4), QColor(212, 48, 50), QColor(140, 24, 32));
+    fillVertical(img, QRect(2, 2, kMarkerW - 4, kMarkerH - 4), QColor(212, 48, 50),
+                 QColor(140, 24, 32));
     const QColor gold(240, 196, 80), goldDark(168, 118, 40);
     hline(img, 1, kMarkerW - 2, 1, gold);
     vline(img, 1, 1, kMarkerH - 2, gold);

@@ -19,11 +19,13 @@ namespace {
 
 constexpr int kEntries = 12;
 constexpr int kGlowW = 64, kGlowH = 59;
-constexpr double kMedalR = 18.0;       ///< the round plate behind each symbol
-constexpr double kHaloInner = 19.5;    ///< the glow ring lies between these radii
+constexpr double kMedalR = 18.0;     ///< the round plate behind each symbol
+constexpr double kHaloInner = 19.5;  ///< the glow ring lies between these radii
 constexpr double kHaloOuter = 27.0;
-constexpr QPointF kGlowCentre(30, 29); ///< symbol centre inside the glow picture
-int glowY(int e) { return 5 + 48 * e; }
+constexpr QPointF kGlowCentre(30, 29);  ///< symbol centre inside the glow picture
+int glowY(int e) {
+    return 5 + 48 * e;
+}
 
 QPen ink(double w = 2.0) {
     return QPen(kWine, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -35,7 +37,8 @@ void person(QPainter& p, QPointF c, double s, bool chefHat) {
     p.drawEllipse(QPointF(c.x(), c.y() - 5 * s), 3.6 * s, 3.6 * s);
     QPainterPath body;
     body.moveTo(c.x() - 7 * s, c.y() + 8 * s);
-    body.cubicTo(c.x() - 7 * s, c.y() - 1 * s, c.x() + 7 * s, c.y() - 1 * s, c.x() + 7 * s, c.y() + 8 * s);
+    body.cubicTo(c.x() - 7 * s, c.y() - 1 * s, c.x() + 7 * s, c.y() - 1 * s, c.x() + 7 * s,
+                 c.y() + 8 * s);
     body.closeSubpath();
     p.drawPath(body);
     if (chefHat) {
@@ -107,7 +110,8 @@ void symbol(QPainter& p, int e, QPointF c) {
             p.setBrush(QColor(255, 252, 240));
             p.drawRoundedRect(QRectF(-9, -11, 18, 22), 2, 2);
             p.setPen(QPen(kWine, 1.2));
-            for (int i = 0; i < 4; ++i) p.drawLine(QPointF(-5, -1 + i * 3.2), QPointF(5, -1 + i * 3.2));
+            for (int i = 0; i < 4; ++i)
+                p.drawLine(QPointF(-5, -1 + i * 3.2), QPointF(5, -1 + i * 3.2));
             p.setPen(QPen(kWine, 1.4, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(-3, -8), QPointF(-3, -4));
             p.drawLine(QPointF(-4.5, -8), QPointF(-4.5, -6));
@@ -187,7 +191,8 @@ void symbol(QPainter& p, int e, QPointF c) {
             roof << QPointF(-12, -5) << QPointF(0, -12) << QPointF(12, -5);
             p.drawPolygon(roof);
             p.drawRect(QRectF(-12, 8, 24, 3));
-            for (int i = 0; i < 4; ++i) p.drawRect(QRectF(-9.5 + i * 5.6, -3, 2.8, 10));
+            for (int i = 0; i < 4; ++i)
+                p.drawRect(QRectF(-9.5 + i * 5.6, -3, 2.8, 10));
             break;
         }
         default: {  // options: a cog
@@ -243,7 +248,8 @@ QImage menuStrip() {
 }
 
 double haloStrength(double r) {
-    if (r < kHaloInner || r > kHaloOuter) return 0;
+    if (r < kHaloInner || r > kHaloOuter)
+        return 0;
     const double t = (r - kHaloInner) / (kHaloOuter - kHaloInner);
     return std::pow(1 - t, 1.6);
 }
@@ -253,7 +259,8 @@ QImage glow() {
     for (int y = 0; y < kGlowH; ++y) {
         for (int x = 0; x < kGlowW; ++x) {
             const double r = std::hypot(x + 0.5 - kGlowCentre.x(), y + 0.5 - kGlowCentre.y());
-            if (r < kHaloInner || r > kHaloOuter) continue;
+            if (r < kHaloInner || r > kHaloOuter)
+                continue;
             plot(img, x, y, mix(kStripBack, QColor(255, 214, 110), haloStrength(r)));
         }
     }
@@ -262,7 +269,8 @@ QImage glow() {
     for (int y = 0; y < kGlowH; ++y) {
         for (int x = 0; x < kGlowW; ++x) {
             const double r = std::hypot(x + 0.5 - kGlowCentre.x(), y + 0.5 - kGlowCentre.y());
-            if (r < kHaloInner || r > kHaloOuter) img.setPixel(x, y, qRgb(0, 0, 0));
+            if (r < kHaloInner || r > kHaloOuter)
+                img.setPixel(x, y, qRgb(0, 0, 0));
         }
     }
     return img;
@@ -273,7 +281,8 @@ QImage glowMask() {
     for (int y = 0; y < kGlowH; ++y) {
         for (int x = 0; x < kGlowW; ++x) {
             const double r = std::hypot(x + 0.5 - kGlowCentre.x(), y + 0.5 - kGlowCentre.y());
-            if (r >= kHaloInner && r <= kHaloOuter) img.setPixel(x, y, qRgb(0, 0, 0));
+            if (r >= kHaloInner && r <= kHaloOuter)
+                img.setPixel(x, y, qRgb(0, 0, 0));
         }
     }
     return img;
@@ -308,7 +317,8 @@ void calendarIcon(QPainter& p, QRectF r) {
     p.setBrush(kWine);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            p.drawRect(QRectF(r.left() + 3 + j * (r.width() - 6) / 3, r.top() + r.height() * 0.4 + i * 4, 3, 2));
+            p.drawRect(QRectF(r.left() + 3 + j * (r.width() - 6) / 3,
+                              r.top() + r.height() * 0.4 + i * 4, 3, 2));
         }
     }
     p.restore();
@@ -320,8 +330,12 @@ void arrow(QPainter& p, QRectF r, bool left, bool lit) {
     const QPointF c = r.center();
     const double s = std::min(r.width(), r.height()) / 2;
     QPolygonF tri;
-    if (left) tri << QPointF(c.x() - s * 0.7, c.y()) << QPointF(c.x() + s * 0.5, c.y() - s * 0.75) << QPointF(c.x() + s * 0.5, c.y() + s * 0.75);
-    else tri << QPointF(c.x() + s * 0.7, c.y()) << QPointF(c.x() - s * 0.5, c.y() - s * 0.75) << QPointF(c.x() - s * 0.5, c.y() + s * 0.75);
+    if (left)
+        tri << QPointF(c.x() - s * 0.7, c.y()) << QPointF(c.x() + s * 0.5, c.y() - s * 0.75)
+            << QPointF(c.x() + s * 0.5, c.y() + s * 0.75);
+    else
+        tri << QPointF(c.x() + s * 0.7, c.y()) << QPointF(c.x() - s * 0.5, c.y() - s * 0.75)
+            << QPointF(c.x() - s * 0.5, c.y() + s * 0.75);
     if (lit) {
         QRadialGradient g(c, s * 1.2);
         g.setColorAt(0, QColor(255, 220, 120, 200));
@@ -423,7 +437,8 @@ QImage speedCells(bool preview) {
     QImage img = canvas(50, 12, QColor(30, 18, 18));
     hline(img, 0, 49, 0, QColor(14, 8, 8));
     hline(img, 0, 49, 11, kGoldDark);
-    const QColor lit[5] = {{90, 200, 90}, {190, 220, 70}, {250, 190, 60}, {240, 100, 50}, {220, 50, 50}};
+    const QColor lit[5] = {
+        {90, 200, 90}, {190, 220, 70}, {250, 190, 60}, {240, 100, 50}, {220, 50, 50}};
     for (int s = 0; s < 5; ++s) {
         const QRect cell(s * 10 + 1, 2, 8, 8);
         const QColor c = preview ? mix(lit[s], QColor(255, 255, 240), 0.55) : lit[s];
@@ -511,7 +526,8 @@ QImage content() {
             // A faint vignette and linen weave keep the large area calm but alive.
             const double dx = (x - 279.5) / 280.0, dy = (y - 240.0) / 240.0;
             double f = 1.08 - 0.16 * (dx * dx + dy * dy);
-            if ((x % 4 == 0) != (y % 4 == 0)) f *= 1.02;
+            if ((x % 4 == 0) != (y % 4 == 0))
+                f *= 1.02;
             f += (pixelNoise(x, y, 601) - 0.5) * 0.03;
             plot(img, x, y, shade(kContentBack, f));
         }
@@ -521,7 +537,8 @@ QImage content() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(shade(kGoldDark, 0.8), 1));
     p.drawRect(QRectF(6.5, 6.5, 545, 466));
-    for (QPointF c : {QPointF(6.5, 6.5), QPointF(552.5, 6.5), QPointF(6.5, 473.5), QPointF(552.5, 473.5)}) {
+    for (QPointF c :
+         {QPointF(6.5, 6.5), QPointF(552.5, 6.5), QPointF(6.5, 473.5), QPointF(552.5, 473.5)}) {
         p.setBrush(kGoldDark);
         p.drawEllipse(c, 2.5, 2.5);
     }
@@ -538,7 +555,8 @@ QImage banner() {
     p.setBrush(kGoldDark);
     QPolygonF l, r;
     l << QPointF(0, 6) << QPointF(24, 6) << QPointF(24, 28) << QPointF(0, 28) << QPointF(8, 17);
-    r << QPointF(500, 6) << QPointF(476, 6) << QPointF(476, 28) << QPointF(500, 28) << QPointF(492, 17);
+    r << QPointF(500, 6) << QPointF(476, 6) << QPointF(476, 28) << QPointF(500, 28)
+      << QPointF(492, 17);
     p.drawPolygon(l);
     p.drawPolygon(r);
     QLinearGradient g(0, 2, 0, 26);
@@ -558,7 +576,8 @@ QImage banner() {
 
 QImage valueBar() {
     QImage img = canvas(200, 20, kContentBack);
-    const QColor stops[] = {{206, 52, 44}, {238, 140, 48}, {244, 210, 70}, {150, 206, 70}, {70, 176, 80}};
+    const QColor stops[] = {
+        {206, 52, 44}, {238, 140, 48}, {244, 210, 70}, {150, 206, 70}, {70, 176, 80}};
     for (int x = 0; x < 200; ++x) {
         const double t = x / 199.0 * 4;
         const int i = std::min(3, int(t));
@@ -567,7 +586,8 @@ QImage valueBar() {
             // Rounded, glossy tube.
             const double v = (y - 9.5) / 10.0;
             double f = 1.12 - 0.45 * v * v;
-            if (y >= 3 && y <= 6) f += 0.14;
+            if (y >= 3 && y <= 6)
+                f += 0.14;
             plot(img, x, y, shade(c, f));
         }
     }
@@ -621,16 +641,19 @@ QImage houseArrow(bool left, bool lit) {
 
 std::vector<Picture> framePictures() {
     return {
-        {"menustrip.png", menuStrip(), "menu strip, twelve symbols on plates centred at (30, 34 + 48 e)"},
+        {"menustrip.png", menuStrip(),
+         "menu strip, twelve symbols on plates centred at (30, 34 + 48 e)"},
         {"glow.png", glow(), "menu glow: a gold ring around a symbol's plate, black elsewhere"},
-        {"glowmask.png", glowMask(), "menu glow mask: black on the ring, white where the strip stays"},
+        {"glowmask.png", glowMask(),
+         "menu glow mask: black on the ring, white where the strip stays"},
         {"topbar.png", topBar(), "top bar background, controls laid out as listed below"},
         {"help.png", helpButton(false), "top bar help button"},
         {"help_glow.png", helpButton(true), "help button lit, shown over it while hovered"},
         {"monat.png", monthButton(false), "top bar \"Monat beenden\" button"},
         {"monat_glow.png", monthButton(true), "\"Monat beenden\" lit, shown over it while hovered"},
         {"branchleft.png", branchArrow(true, false), "branch arrow left (already in the top bar)"},
-        {"branchright.png", branchArrow(false, false), "branch arrow right (already in the top bar)"},
+        {"branchright.png", branchArrow(false, false),
+         "branch arrow right (already in the top bar)"},
         {"branchleft_hi.png", branchArrow(true, true), "branch arrow left, highlighted"},
         {"branchright_hi.png", branchArrow(false, true), "branch arrow right, highlighted"},
         {"speedframe.png", speedFrame(), "speed bar frame, four cells of 10 px"},

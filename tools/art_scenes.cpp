@@ -27,7 +27,8 @@ void skyline(QImage& img, int baseY, const QColor& c, int seed, int minH, int ma
         p.drawRect(x, baseY - h, w, h + 1);
         if (rng.chance(0.3)) {
             QPolygonF roof;
-            roof << QPointF(x, baseY - h) << QPointF(x + w / 2.0, baseY - h - w * 0.4) << QPointF(x + w, baseY - h);
+            roof << QPointF(x, baseY - h) << QPointF(x + w / 2.0, baseY - h - w * 0.4)
+                 << QPointF(x + w, baseY - h);
             p.drawPolygon(roof);
         }
         // Lit windows.
@@ -79,7 +80,8 @@ void table(QPainter& p, QPointF c, double s) {
     p.setBrush(QColor(196, 40, 44));
     p.drawPath(cloth);
     p.setBrush(QColor(246, 238, 226));
-    for (int i = -3; i <= 3; i += 2) p.drawRect(QRectF(c.x() + i * 8 * s, c.y(), 8 * s, 18 * s));
+    for (int i = -3; i <= 3; i += 2)
+        p.drawRect(QRectF(c.x() + i * 8 * s, c.y(), 8 * s, 18 * s));
     p.setBrush(QColor(196, 40, 44, 140));
     p.drawRect(QRectF(c.x() - 32 * s, c.y() + 6 * s, 64 * s, 6 * s));
     p.setBrush(QColor(240, 232, 220));
@@ -135,7 +137,8 @@ QImage title() {
     fillVertical(img, QRect(0, 440, 800, 160), QColor(64, 46, 52), QColor(36, 26, 30));
     for (int y = 446; y < 600; y += 10) {
         for (int x = (y / 10 % 2) * 9; x < 800; x += 18) {
-            for (int k = 0; k < 14; ++k) blend(img, x + k, y, QColor(20, 12, 16), 0.35);
+            for (int k = 0; k < 14; ++k)
+                blend(img, x + k, y, QColor(20, 12, 16), 0.35);
         }
     }
     QPainter p(&img);
@@ -171,8 +174,8 @@ QImage title() {
     for (int i = 0; i < 12; ++i) {
         p.setBrush(i % 2 ? QColor(246, 238, 224) : QColor(176, 32, 40));
         QPolygonF stripe;
-        stripe << QPointF(556 + i * 22, 286) << QPointF(578 + i * 22, 286) << QPointF(582 + i * 22, 318)
-               << QPointF(552 + i * 22, 318);
+        stripe << QPointF(556 + i * 22, 286) << QPointF(578 + i * 22, 286)
+               << QPointF(582 + i * 22, 318) << QPointF(552 + i * 22, 318);
         p.drawPolygon(stripe);
         p.drawChord(QRectF(552 + i * 22, 310, 30, 16), 180 * 16, 180 * 16);
     }
@@ -343,7 +346,9 @@ void cutleryWatermark(QPainter& p, QPointF c, double s, const QColor& col) {
     p.drawEllipse(c, 38 * s, 38 * s);
     p.setPen(QPen(col, 5 * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c + QPointF(-70 * s, -40 * s), c + QPointF(-70 * s, 50 * s));
-    for (int i = -1; i <= 1; ++i) p.drawLine(c + QPointF((-70 + i * 6) * s, -48 * s), c + QPointF((-70 + i * 6) * s, -28 * s));
+    for (int i = -1; i <= 1; ++i)
+        p.drawLine(c + QPointF((-70 + i * 6) * s, -48 * s),
+                   c + QPointF((-70 + i * 6) * s, -28 * s));
     p.drawLine(c + QPointF(70 * s, -48 * s), c + QPointF(70 * s, 50 * s));
     p.setBrush(col);
     p.drawChord(QRectF(c.x() + 64 * s, c.y() - 50 * s, 14 * s, 50 * s), 90 * 16, 180 * 16);
@@ -355,7 +360,9 @@ QImage welcome() {
     for (int y = 0; y < 340; ++y) {
         for (int x = 0; x < 460; ++x) {
             const double dx = (x - 230) / 230.0, dy = (y - 170) / 170.0;
-            plot(img, x, y, shade(kWine, 0.95 - 0.35 * (dx * dx + dy * dy) + (pixelNoise(x, y, 911) - 0.5) * 0.04));
+            plot(img, x, y,
+                 shade(kWine,
+                       0.95 - 0.35 * (dx * dx + dy * dy) + (pixelNoise(x, y, 911) - 0.5) * 0.04));
         }
     }
     QPainter p(&img);
@@ -369,7 +376,8 @@ QImage credits() {
     QImage img = canvas(460, 340, kNight);
     fillVertical(img, img.rect(), QColor(28, 36, 76), QColor(14, 18, 40));
     DetRandom rng(921);
-    for (int i = 0; i < 70; ++i) blend(img, rng.below(460), rng.below(200), QColor(255, 255, 230), 0.2 + rng.unit() * 0.4);
+    for (int i = 0; i < 70; ++i)
+        blend(img, rng.below(460), rng.below(200), QColor(255, 255, 230), 0.2 + rng.unit() * 0.4);
     skyline(img, 340, QColor(34, 30, 60), 922, 30, 90);
     return img;
 }
@@ -472,7 +480,8 @@ QImage adVouchers() {
             p.drawText(QRectF(41, -30, 46, 60), Qt::AlignCenter, QStringLiteral("-10%"));
             p.setFont(sans(9));
             p.setPen(QColor(90, 70, 60));
-            p.drawText(QRectF(-82, 16, 120, 20), Qt::AlignCenter, QStringLiteral("auf das ganze Men\u00fc"));
+            p.drawText(QRectF(-82, 16, 120, 20), Qt::AlignCenter,
+                       QStringLiteral("auf das ganze Men\u00fc"));
         }
         p.restore();
     }
@@ -544,7 +553,8 @@ QImage adNewspaper() {
     p.drawEllipse(QPointF(42, 8), 14, 10);
     p.setFont(sans(8, true));
     p.setPen(QColor(60, 40, 30));
-    p.drawText(QRectF(-4, 22, 92, 34), Qt::AlignCenter, QStringLiteral("Genuss zum\nkleinen Preis"));
+    p.drawText(QRectF(-4, 22, 92, 34), Qt::AlignCenter,
+               QStringLiteral("Genuss zum\nkleinen Preis"));
     p.end();
     return img;
 }
@@ -607,7 +617,8 @@ QImage adRadio() {
     p.setBrush(QColor(236, 220, 180));
     p.drawRoundedRect(QRectF(62, 62, 70, 68), 8, 8);
     p.setPen(QPen(QColor(150, 120, 80), 1.5));
-    for (int y = 68; y < 126; y += 5) p.drawLine(QPointF(66, y), QPointF(128, y));
+    for (int y = 68; y < 126; y += 5)
+        p.drawLine(QPointF(66, y), QPointF(128, y));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 236, 190));
     p.drawRect(QRectF(140, 64, 40, 18));
@@ -671,7 +682,8 @@ QImage adMega() {
     for (int i = 0; i < 3; ++i) {
         QPolygonF beam;
         const double bx = 40 + i * 80;
-        beam << QPointF(bx - 4, 160) << QPointF(bx + 4, 160) << QPointF(bx + 60 - i * 60 + 30, 0) << QPointF(bx + 30 - i * 60 - 10, 0);
+        beam << QPointF(bx - 4, 160) << QPointF(bx + 4, 160) << QPointF(bx + 60 - i * 60 + 30, 0)
+             << QPointF(bx + 30 - i * 60 - 10, 0);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 246, 200, 50));
         p.drawPolygon(beam);
@@ -698,7 +710,8 @@ QImage adMega() {
         p.setPen(QPen(col, 1.5, Qt::SolidLine, Qt::RoundCap));
         for (int k = 0; k < 12; ++k) {
             const double a = k * 3.14159265 / 6;
-            p.drawLine(c + QPointF(std::cos(a) * 5, std::sin(a) * 5), c + QPointF(std::cos(a) * 16, std::sin(a) * 16));
+            p.drawLine(c + QPointF(std::cos(a) * 5, std::sin(a) * 5),
+                       c + QPointF(std::cos(a) * 16, std::sin(a) * 16));
         }
     }
     p.setFont(sans(11, true));
@@ -712,7 +725,8 @@ QImage adMega() {
 
 std::vector<Picture> scenePictures() {
     return {
-        {"title.png", title(), "title screen; calm panel behind the buttons at (262, 236) 280 x 282"},
+        {"title.png", title(),
+         "title screen; calm panel behind the buttons at (262, 236) 280 x 282"},
         {"progressframe.png", progressFrame(), "title screen: frame of the progress bar"},
         {"progressbar.png", progressBar(), "title screen: progress bar, shown cut to its width"},
         {"hilfe_bg.png", helpBackdrop(), "help viewer backdrop; text area (28, 61) 567 x 369"},

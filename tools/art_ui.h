@@ -11,7 +11,7 @@ namespace artui {
 struct Picture {
     QString file;  ///< file name in res/
     QImage image;
-    QString use;   ///< one line for the table in res/README.md
+    QString use;  ///< one line for the table in res/README.md
 };
 
 /// The frame of the main screen and its controls.

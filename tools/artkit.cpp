@@ -8,7 +8,9 @@
 namespace artkit {
 
 namespace {
-int clamp255(double v) { return std::clamp(int(v + 0.5), 0, 255); }
+int clamp255(double v) {
+    return std::clamp(int(v + 0.5), 0, 255);
+}
 }  // namespace
 
 QColor shade(const QColor& c, double f) {
@@ -22,11 +24,13 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 }
 
 void plot(QImage& img, int x, int y, const QColor& c) {
-    if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) img.setPixel(x, y, c.rgb());
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+        img.setPixel(x, y, c.rgb());
 }
 
 void blend(QImage& img, int x, int y, const QColor& c, double a) {
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return;
     img.setPixel(x, y, mix(QColor(img.pixel(x, y)), c, a).rgb());
 }
 
@@ -48,22 +52,26 @@ void fillVertical(QImage& img, const QRect& r, const QColor& top, const QColor& 
 }
 
 void hline(QImage& img, int x0, int x1, int y, const QColor& c) {
-    for (int x = x0; x <= x1; ++x) plot(img, x, y, c);
+    for (int x = x0; x <= x1; ++x)
+        plot(img, x, y, c);
 }
 
 void vline(QImage& img, int x, int y0, int y1, const QColor& c) {
-    for (int y = y0; y <= y1; ++y) plot(img, x, y, c);
+    for (int y = y0; y <= y1; ++y)
+        plot(img, x, y, c);
 }
 
 void box(QImage& img, const QRect& r, const QColor& c) {
-    for (int y = r.top(); y <= r.bottom(); ++y) hline(img, r.left(), r.right(), y, c);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        hline(img, r.left(), r.right(), y, c);
 }
 
 void liftBlack(QImage& img, const QRect& r) {
     const QRgb black = qRgb(0, 0, 0);
     for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y) {
         for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x) {
-            if ((img.pixel(x, y) & 0xFFFFFF) == (black & 0xFFFFFF)) img.setPixel(x, y, qRgb(1, 1, 1));
+            if ((img.pixel(x, y) & 0xFFFFFF) == (black & 0xFFFFFF))
+                img.setPixel(x, y, qRgb(1, 1, 1));
         }
     }
 }

@@ -25,20 +25,20 @@ struct BuildingType {
 // Street geometry. A block is an upper row of houses (seen from their garden side) and a lower
 // row (seen from the street side) back to back; the lower row carries the sidewalk and the whole
 // road below it. Cross streets are separate pieces of kind 2 the height of a whole block.
-constexpr int kSidewalk = 6;   ///< sidewalk width, pixels
-constexpr int kRoad = 20;      ///< carriageway width, pixels
-constexpr int kUpperRowH = 56; ///< lot height of the upper row
-constexpr int kLowerRowH = 80; ///< lot height of the lower row
+constexpr int kSidewalk = 6;    ///< sidewalk width, pixels
+constexpr int kRoad = 20;       ///< carriageway width, pixels
+constexpr int kUpperRowH = 56;  ///< lot height of the upper row
+constexpr int kLowerRowH = 80;  ///< lot height of the lower row
 constexpr int kBlockH = kUpperRowH + kLowerRowH;
 constexpr int kCrossingW = kSidewalk + kRoad + kSidewalk;
 /// Lot widths are multiples of this, so that paving joints and lane dashes run on across lots.
 constexpr int kGrid = 16;
 
 // Rows inside a lot, measured from the lot's top.
-constexpr int kUpperRoofTop = kSidewalk;          ///< upper row: sidewalk above the roof
+constexpr int kUpperRoofTop = kSidewalk;  ///< upper row: sidewalk above the roof
 constexpr int kUpperWallTop = 30;
 constexpr int kUpperGardenTop = 46;
-constexpr int kLowerRoofTop = 8;                  ///< lower row: garden above the roof
+constexpr int kLowerRoofTop = 8;  ///< lower row: garden above the roof
 constexpr int kLowerWallTop = 34;
 constexpr int kLowerSidewalkTop = kLowerRowH - kRoad - kSidewalk;  // 54
 constexpr int kLowerRoadTop = kLowerRowH - kRoad;                  // 60
@@ -68,7 +68,9 @@ enum Kind {
 };
 
 // Houses: the lot is centred on the marker horizontally; vertically the marker sits on the roof.
-constexpr int houseMarginX(int lotW) { return kMarkerX + kMarkerW / 2 - lotW / 2; }
+constexpr int houseMarginX(int lotW) {
+    return kMarkerX + kMarkerW / 2 - lotW / 2;
+}
 
 constexpr std::array<BuildingType, 10> kTypes = {{
     {UpperSmall, "small house, garden side", 64, kUpperRowH, houseMarginX(64), 141},
@@ -93,8 +95,10 @@ constexpr int kMaxPictureH = kBackBuffer - 519;  // 281
 
 constexpr bool footprintsFit() {
     for (const auto& t : kTypes) {
-        if (t.pictureW() > kMaxPictureW || t.pictureH() > kMaxPictureH) return false;
-        if (t.lotW % kGrid != 0 && t.typ != Riverside && t.typ != Crossing) return false;
+        if (t.pictureW() > kMaxPictureW || t.pictureH() > kMaxPictureH)
+            return false;
+        if (t.lotW % kGrid != 0 && t.typ != Riverside && t.typ != Crossing)
+            return false;
     }
     return true;
 }

@@ -55,12 +55,15 @@ int main(int argc, char** argv) {
     const int offerable = countOfferable(records);
     const double p = 1.0 / 14.0;
     std::printf("records: %zu (the game uses %zu)\n", records.size(), records.size() - 1);
-    std::printf("houses that may be offered: %d, expected offers %.1f, "
-                "chance of 20..40 offers %.3f\n",
-                offerable, offerable * p, chanceOfOffers(offerable, p, 20, 40));
+    std::printf(
+        "houses that may be offered: %d, expected offers %.1f, "
+        "chance of 20..40 offers %.3f\n",
+        offerable, offerable * p, chanceOfOffers(offerable, p, 20, 40));
     int perKind[10] = {};
-    for (const Record& r : records) ++perKind[r.typ];
-    for (int k = 0; k < 10; ++k) std::printf("  kind %d: %d\n", k, perKind[k]);
+    for (const Record& r : records)
+        ++perKind[r.typ];
+    for (int k = 0; k < 10; ++k)
+        std::printf("  kind %d: %d\n", k, perKind[k]);
 
     bool ok = checkCoverage(records);
     if (records.size() < 500 || records.size() > 900) {
@@ -71,7 +74,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%d offerable houses, want 350..500\n", offerable);
         ok = false;
     }
-    if (!ok) return 1;
+    if (!ok)
+        return 1;
 
     QFile f(out);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -36,7 +36,8 @@ struct RowFiller {
         for (size_t n = 1; n < fillable.size(); ++n) {
             for (int kind : kinds) {
                 const int units = kTypes[kind].lotW / kGrid;
-                if (int(n) >= units && fillable[n - units]) fillable[n] = true;
+                if (int(n) >= units && fillable[n - units])
+                    fillable[n] = true;
             }
         }
     }
@@ -50,23 +51,27 @@ struct RowFiller {
         std::vector<std::vector<int>> mixes;
         std::vector<int> counts(kinds.size(), 0);
         collectMixes(0, length, counts, mixes);
-        if (mixes.empty()) throw std::logic_error("row cannot be filled");
+        if (mixes.empty())
+            throw std::logic_error("row cannot be filled");
         std::vector<int> mixWeight;
         int total = 0;
         for (const auto& m : mixes) {
             int w = 1;
-            for (size_t i = 0; i < m.size(); ++i) w *= (m[i] > 0 ? 3 : 1) * weights[i];
+            for (size_t i = 0; i < m.size(); ++i)
+                w *= (m[i] > 0 ? 3 : 1) * weights[i];
             mixWeight.push_back(w);
             total += w;
         }
         int pick = rng.below(total);
         size_t chosen = 0;
-        while (pick >= mixWeight[chosen]) pick -= mixWeight[chosen++];
+        while (pick >= mixWeight[chosen])
+            pick -= mixWeight[chosen++];
         std::vector<int> left = mixes[chosen];
 
         std::vector<int> out;
         int previous = -1;
-        for (int remaining = std::accumulate(left.begin(), left.end(), 0); remaining > 0; --remaining) {
+        for (int remaining = std::accumulate(left.begin(), left.end(), 0); remaining > 0;
+             --remaining) {
             std::vector<int> w(kinds.size(), 0);
             int sum = 0;
             for (size_t i = 0; i < kinds.size(); ++i) {
@@ -74,11 +79,13 @@ struct RowFiller {
                 sum += w[i];
             }
             if (sum == 0) {  // only the previous kind is left
-                for (size_t i = 0; i < kinds.size(); ++i) sum += (w[i] = left[i]);
+                for (size_t i = 0; i < kinds.size(); ++i)
+                    sum += (w[i] = left[i]);
             }
             int r = rng.below(sum);
             size_t i = 0;
-            while (r >= w[i]) r -= w[i++];
+            while (r >= w[i])
+                r -= w[i++];
             out.push_back(kinds[i]);
             previous = kinds[i];
             --left[i];
@@ -90,7 +97,8 @@ private:
     void collectMixes(size_t k, int length, std::vector<int>& counts,
                       std::vector<std::vector<int>>& out) const {
         if (k == kinds.size()) {
-            if (length == 0) out.push_back(counts);
+            if (length == 0)
+                out.push_back(counts);
             return;
         }
         const int w = kTypes[kinds[k]].lotW;
@@ -118,29 +126,43 @@ bool housesFit(int length) {
 enum class Zone { Centre, Edge, Industry, Riverbank };
 
 Zone zoneOf(int row, const Block& b) {
-    if (b.x >= 3000) return Zone::Industry;
-    if (row >= 9) return Zone::Riverbank;
+    if (b.x >= 3000)
+        return Zone::Industry;
+    if (row >= 9)
+        return Zone::Riverbank;
     const int centre = b.x + b.width / 2;
-    if (row >= 2 && row <= 8 && centre > 405 && centre < 2915) return Zone::Centre;
+    if (row >= 2 && row <= 8 && centre > 405 && centre < 2915)
+        return Zone::Centre;
     return Zone::Edge;
 }
 
 // One block: which block-deep lots it holds (by kind, left to right), the rest being houses.
 // Returns the kinds with 'UpperSmall' standing for a run of houses of the given length.
 struct Segment {
-    int kind;    // Apartments, Works, Park, or -1 for a run of houses
+    int kind;  // Apartments, Works, Park, or -1 for a run of houses
     int length;
 };
 
 std::vector<Segment> composeBlock(Zone zone, int width, DetRandom& rng) {
     // Chances, per zone, that a block-deep lot is flats, a workshop or a park.
-    struct Mix { double bigShare; int flats, works, park; };
+    struct Mix {
+        double bigShare;
+        int flats, works, park;
+    };
     Mix mix{};
     switch (zone) {
-        case Zone::Centre: mix = {0.12, 7, 3, 0}; break;
-        case Zone::Edge: mix = {0.85, 5, 2, 3}; break;
-        case Zone::Industry: mix = {0.9, 3, 5, 2}; break;
-        case Zone::Riverbank: mix = {0.9, 5, 1, 4}; break;
+        case Zone::Centre:
+            mix = {0.12, 7, 3, 0};
+            break;
+        case Zone::Edge:
+            mix = {0.85, 5, 2, 3};
+            break;
+        case Zone::Industry:
+            mix = {0.9, 3, 5, 2};
+            break;
+        case Zone::Riverbank:
+            mix = {0.9, 5, 1, 4};
+            break;
     }
     for (int attempt = 0; attempt < 40; ++attempt) {
         std::vector<Segment> big;
@@ -148,12 +170,14 @@ std::vector<Segment> composeBlock(Zone zone, int width, DetRandom& rng) {
         while (rng.chance(mix.bigShare)) {
             int pick = rng.below(mix.flats + mix.works + mix.park);
             int kind = pick < mix.flats ? Apartments : pick < mix.flats + mix.works ? Works : Park;
-            if (used + kTypes[kind].lotW > width) break;
+            if (used + kTypes[kind].lotW > width)
+                break;
             big.push_back({kind, kTypes[kind].lotW});
             used += kTypes[kind].lotW;
         }
         const int rest = width - used;
-        if (!housesFit(rest)) continue;
+        if (!housesFit(rest))
+            continue;
         std::vector<Segment> out = big;
         if (rest > 0) {
             // Houses go to one end of the block or between the big lots.
@@ -206,7 +230,8 @@ bool mayBeOffered(const Record& r) {
 
 int countOfferable(const std::vector<Record>& records) {
     int n = 0;
-    for (size_t i = 0; i + 1 < records.size(); ++i) n += mayBeOffered(records[i]) ? 1 : 0;
+    for (size_t i = 0; i + 1 < records.size(); ++i)
+        n += mayBeOffered(records[i]) ? 1 : 0;
     return n;
 }
 
@@ -258,7 +283,8 @@ std::vector<Record> buildCity(uint64_t seed) {
     std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
         const auto& ta = kTypes[a.typ];
         const auto& tb = kTypes[b.typ];
-        if (a.y + ta.padY != b.y + tb.padY) return a.y + ta.padY < b.y + tb.padY;
+        if (a.y + ta.padY != b.y + tb.padY)
+            return a.y + ta.padY < b.y + tb.padY;
         return a.x + ta.padX < b.x + tb.padX;
     });
     // The game reads the file's last record but never uses it.

@@ -18,15 +18,19 @@ constexpr double kPi = 3.14159265358979323846;
 
 using Samples = std::vector<double>;
 
-Samples silence(double seconds) { return Samples(size_t(seconds * kRate), 0.0); }
+Samples silence(double seconds) {
+    return Samples(size_t(seconds * kRate), 0.0);
+}
 
 // A struck metal partial: sine with an exponential decay and a short attack.
-void addPartial(Samples& s, double start, double freq, double amp, double decay, double attack = 0.002) {
+void addPartial(Samples& s, double start, double freq, double amp, double decay,
+                double attack = 0.002) {
     const size_t first = size_t(start * kRate);
     for (size_t i = first; i < s.size(); ++i) {
         const double t = double(i - first) / kRate;
         const double env = std::min(1.0, t / attack) * std::exp(-t / decay);
-        if (env < 1e-5 && t > attack) break;
+        if (env < 1e-5 && t > attack)
+            break;
         s[i] += amp * env * std::sin(2 * kPi * freq * t);
     }
 }
@@ -47,12 +51,15 @@ void addNoise(Samples& s, double start, double length, double amp, double smooth
 // Scales to the wanted peak and fades out the end so the file ends in silence.
 void finish(Samples& s, double peak, double fadeSeconds) {
     double m = 0;
-    for (double v : s) m = std::max(m, std::abs(v));
+    for (double v : s)
+        m = std::max(m, std::abs(v));
     if (m > 0) {
-        for (double& v : s) v *= peak / m;
+        for (double& v : s)
+            v *= peak / m;
     }
     const size_t fade = std::min(s.size(), size_t(fadeSeconds * kRate));
-    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= double(i) / fade;
+    for (size_t i = 0; i < fade; ++i)
+        s[s.size() - 1 - i] *= double(i) / fade;
 }
 
 QByteArray wav(const Samples& s) {
@@ -63,7 +70,8 @@ QByteArray wav(const Samples& s) {
         data.append(char((x >> 8) & 0xFF));
     }
     auto u32 = [](QByteArray& b, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
     };
     auto u16 = [](QByteArray& b, uint16_t v) {
         b.append(char(v & 0xFF));
@@ -73,8 +81,8 @@ QByteArray wav(const Samples& s) {
     u32(out, uint32_t(36 + data.size()));
     out += "WAVEfmt ";
     u32(out, 16);
-    u16(out, 1);          // PCM
-    u16(out, 1);          // mono
+    u16(out, 1);  // PCM
+    u16(out, 1);  // mono
     u32(out, kRate);
     u32(out, kRate * 2);  // bytes per second
     u16(out, 2);          // block align
@@ -102,12 +110,13 @@ Samples till() {
     addNoise(s, 0.035, 0.04, 0.35, 0.25, rng);
     // Bell: a bright partial set that rings out.
     const double bell = 2093;  // C7
-    for (auto [ratio, amp, decay] : {std::tuple{1.0, 0.55, 0.28}, {2.0, 0.2, 0.16},
-                                     {2.76, 0.16, 0.1}, {5.4, 0.06, 0.05}}) {
+    for (auto [ratio, amp, decay] :
+         {std::tuple{1.0, 0.55, 0.28}, {2.0, 0.2, 0.16}, {2.76, 0.16, 0.1}, {5.4, 0.06, 0.05}}) {
         addPartial(s, 0.06, bell * ratio, amp, decay);
     }
     // Coins dropping into the tray.
-    const double coins[][2] = {{0.17, 3520}, {0.24, 4186}, {0.30, 3729}, {0.345, 4435}, {0.38, 3951}};
+    const double coins[][2] = {
+        {0.17, 3520}, {0.24, 4186}, {0.30, 3729}, {0.345, 4435}, {0.38, 3951}};
     for (const auto& c : coins) {
         addPartial(s, c[0], c[1], 0.16, 0.045, 0.0006);
         addPartial(s, c[0], c[1] * 1.52, 0.07, 0.03, 0.0006);
@@ -121,12 +130,16 @@ Samples gong() {
     Samples s = silence(0.95);
     // A soft mallet on a small gong: slightly inharmonic partials over a warm fundamental.
     const double f = 392;  // G4
-    for (auto [ratio, amp, decay] : {std::tuple{1.0, 0.6, 0.42}, {2.02, 0.22, 0.26},
-                                     {2.93, 0.12, 0.17}, {4.1, 0.05, 0.1}, {0.5, 0.18, 0.3}}) {
+    for (auto [ratio, amp, decay] : {std::tuple{1.0, 0.6, 0.42},
+                                     {2.02, 0.22, 0.26},
+                                     {2.93, 0.12, 0.17},
+                                     {4.1, 0.05, 0.1},
+                                     {0.5, 0.18, 0.3}}) {
         addPartial(s, 0.0, f * ratio, amp, decay, 0.006);
     }
     // A gentle second strike a fifth lower, as a "klong".
-    for (auto [ratio, amp, decay] : {std::tuple{1.0, 0.45, 0.35}, {2.01, 0.14, 0.2}, {3.0, 0.06, 0.12}}) {
+    for (auto [ratio, amp, decay] :
+         {std::tuple{1.0, 0.45, 0.35}, {2.01, 0.14, 0.2}, {3.0, 0.06, 0.12}}) {
         addPartial(s, 0.11, f * 2 / 3 * ratio, amp, decay, 0.008);
     }
     finish(s, 0.5, 0.12);
@@ -138,7 +151,8 @@ Samples gong() {
 int main(int argc, char** argv) {
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1])
                             : QStringLiteral(GASTROLUX_DATA_DIR "/sound"));
-    if (!dir.exists() && !QDir().mkpath(dir.path())) return 1;
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        return 1;
     const std::pair<const char*, Samples> sounds[] = {
         {"click1.wav", click()}, {"buget.wav", till()}, {"klong.wav", gong()}};
     for (const auto& [name, samples] : sounds) {

@@ -15,7 +15,8 @@ void cloth(QImage& img, const QRect& r, const QColor& base, int seed) {
             // Diamonds of 12 px with a thin lighter outline, and fine thread noise.
             const int u = (x + y) % 12, v = (x - y + 1200) % 12;
             double f = 1.0;
-            if (u == 0 || v == 0) f = 1.07;
+            if (u == 0 || v == 0)
+                f = 1.07;
             f += (pixelNoise(x, y, uint32_t(seed)) - 0.5) * 0.05;
             plot(img, x, y, shade(base, f));
         }

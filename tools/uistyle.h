@@ -17,9 +17,9 @@ const QColor kGoldLight(252, 226, 150);
 const QColor kGoldDark(140, 96, 38);
 const QColor kPanel(34, 22, 22);
 const QColor kCream(248, 236, 210);
-const QColor kStripBack(70, 24, 34);     ///< plain background of the menu strip
-const QColor kContentBack(44, 30, 30);   ///< business screens' background
-const QColor kNight(24, 32, 64);         ///< dark blue of report and message windows
+const QColor kStripBack(70, 24, 34);    ///< plain background of the menu strip
+const QColor kContentBack(44, 30, 30);  ///< business screens' background
+const QColor kNight(24, 32, 64);        ///< dark blue of report and message windows
 
 /// Wine-red cloth with a faint diamond weave.
 void cloth(QImage& img, const QRect& r, const QColor& base, int seed);

@@ -7,6 +7,7 @@ namespace gastrolux {
 const std::array<const char*, kBewerberNamen>& bewerberNamen() {
     // to_array sizes the table from its entries, so a missing name is a
     // compile error instead of a null entry.
+    // clang-format off
     static constexpr auto names = std::to_array<const char*>({
         "Thomas Bauer",        "Sabine Keller",        "Michael Wagner",      "Petra Schulz",
         "Andreas Becker",      "Claudia Hoffmann",     "Stefan Richter",      "Monika Krüger",
@@ -39,6 +40,7 @@ const std::array<const char*, kBewerberNamen>& bewerberNamen() {
         "Fritz Hauser",        "Gisela Marx",          "Ludwig Stark",        "Edith Bock",
         "Anneliese Krug",      "Thomas Bauer",         "Petra Schulz",        "Stefan Richter",
     });
+    // clang-format on
     return names;
 }
 

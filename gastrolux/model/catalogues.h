@@ -43,9 +43,9 @@ const std::array<RezeptEintrag, kRezepte>& rezepte();
 const std::array<std::array<MoebelEintrag, 4>, kQualitaetsStufen>& moebel();
 const std::array<const char*, kBewerberNamen>& bewerberNamen();
 
-void schreibeFirmen(GameState& s);       ///< names, Schwankung, start prices, AktienAnzahl
+void schreibeFirmen(GameState& s);  ///< names, Schwankung, start prices, AktienAnzahl
 void schreibeWerbearten(GameState& s);
-void schreibeRezepte(GameState& s);      ///< names and purchase costs, RezepteAnzahl
+void schreibeRezepte(GameState& s);  ///< names and purchase costs, RezepteAnzahl
 void schreibeMoebelKataloge(GameState& s);
 
 }  // namespace gastrolux

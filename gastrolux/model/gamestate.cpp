@@ -34,6 +34,8 @@ int GameState::sterneStufe() const {
     return 0;
 }
 
-std::unique_ptr<GameState> makeGameState() { return std::make_unique<GameState>(); }
+std::unique_ptr<GameState> makeGameState() {
+    return std::make_unique<GameState>();
+}
 
 }  // namespace gastrolux

@@ -41,58 +41,58 @@ inline constexpr int kQualitaetsStufen = 3;
 
 /// A recipe of the catalogue or a dish on a branch's menu.
 struct Gericht {
-    QString Name;       ///< dish name
-    double Einkauf = 0; ///< purchase cost per portion in $
-    double Verkauf = 0; ///< sale price in $ (0 in the catalogue)
-    QString Trend;      ///< "In", "Out" or empty (catalogue entries only)
+    QString Name;        ///< dish name
+    double Einkauf = 0;  ///< purchase cost per portion in $
+    double Verkauf = 0;  ///< sale price in $ (0 in the catalogue)
+    QString Trend;       ///< "In", "Out" or empty (catalogue entries only)
 };
 
 /// An applicant of the labour market or an employee of a branch.
 struct Angestellter {
-    bool Vergeben = false;        ///< applicant already hired ("True"/"False" in a savegame)
-    int32_t Gehalt = 0;           ///< salary in $ per month
-    QString Beruf;                ///< "Koch", "Service" or "Aushilfe"
-    int16_t Kochen = 0;           ///< cooking skill 5..99
-    int16_t Servieren = 0;        ///< serving skill 5..99
-    int16_t Zuverlaessigkeit = 0; ///< reliability 5..99
-    int16_t Intelligenz = 0;      ///< intelligence 5..99
-    int16_t Zufriedenheit = 0;    ///< contentment, 50 for every employee
-    int16_t Motivation = 0;       ///< motivation, 50 for every employee
-    int16_t Alter = 0;            ///< age in years
-    QString Name;                 ///< first name and surname
+    bool Vergeben = false;         ///< applicant already hired ("True"/"False" in a savegame)
+    int32_t Gehalt = 0;            ///< salary in $ per month
+    QString Beruf;                 ///< "Koch", "Service" or "Aushilfe"
+    int16_t Kochen = 0;            ///< cooking skill 5..99
+    int16_t Servieren = 0;         ///< serving skill 5..99
+    int16_t Zuverlaessigkeit = 0;  ///< reliability 5..99
+    int16_t Intelligenz = 0;       ///< intelligence 5..99
+    int16_t Zufriedenheit = 0;     ///< contentment, 50 for every employee
+    int16_t Motivation = 0;        ///< motivation, 50 for every employee
+    int16_t Alter = 0;             ///< age in years
+    QString Name;                  ///< first name and surname
 };
 
 /// A chair in a branch.
 struct Stuhl {
-    QString Name;          ///< the shop entry as listed, e.g. "Lederstuhl (180$)"
-    int16_t Qualitaet = 0; ///< tier 1..3
-    int16_t Zustand = 0;   ///< condition in percent, 100 when new; may fall below 0
+    QString Name;           ///< the shop entry as listed, e.g. "Lederstuhl (180$)"
+    int16_t Qualitaet = 0;  ///< tier 1..3
+    int16_t Zustand = 0;    ///< condition in percent, 100 when new; may fall below 0
 };
 
 /// A table in a branch.
 struct Tisch {
-    QString Name;          ///< the shop entry as listed
-    int16_t Qualitaet = 0; ///< tier 1..3
-    int16_t Zustand = 0;   ///< condition in percent
-    int16_t Plaetze = 0;   ///< chairs it seats: 2 or 4
+    QString Name;           ///< the shop entry as listed
+    int16_t Qualitaet = 0;  ///< tier 1..3
+    int16_t Zustand = 0;    ///< condition in percent
+    int16_t Plaetze = 0;    ///< chairs it seats: 2 or 4
 };
 
 /// One restaurant branch.
 struct Filiale {
-    int16_t Kunden = 0;                               ///< customers per month (base for the guests)
-    int16_t GerichtAnzahl = 0;                        ///< count of dishes; -1 = menu never edited
-    std::array<Gericht, kMaxGerichte> Gerichte;       ///< the menu
-    std::array<Angestellter, kMaxAngestellte> Angestellte; ///< staff, packed in order of hiring
-    std::array<Stuhl, kMaxStuehle> Stuehle;           ///< chairs 0..StuhlAnzahl-1
-    std::array<Tisch, kMaxTische> Tische;             ///< tables 0..TischAnzahl-1
-    int16_t StuhlAnzahl = 0;                          ///< count of chairs
-    int16_t TischAnzahl = 0;                          ///< count of tables
-    int16_t AngestelltenAnzahl = 0;                   ///< last index of staff; -1 = none
-    int16_t Reserve2 = 0;                             ///< unused, kept for the savegame
-    QString Name;                                     ///< restaurant name
-    int16_t HausNr = 0;                               ///< index in Haeuser of its house
-    int16_t GaesteMonat = 0;                          ///< guests of the last month (not saved)
-    int16_t Umsatz = 0;                               ///< revenue of the last month in $ (not saved)
+    int16_t Kunden = 0;                          ///< customers per month (base for the guests)
+    int16_t GerichtAnzahl = 0;                   ///< count of dishes; -1 = menu never edited
+    std::array<Gericht, kMaxGerichte> Gerichte;  ///< the menu
+    std::array<Angestellter, kMaxAngestellte> Angestellte;  ///< staff, packed in order of hiring
+    std::array<Stuhl, kMaxStuehle> Stuehle;                 ///< chairs 0..StuhlAnzahl-1
+    std::array<Tisch, kMaxTische> Tische;                   ///< tables 0..TischAnzahl-1
+    int16_t StuhlAnzahl = 0;                                ///< count of chairs
+    int16_t TischAnzahl = 0;                                ///< count of tables
+    int16_t AngestelltenAnzahl = 0;                         ///< last index of staff; -1 = none
+    int16_t Reserve2 = 0;                                   ///< unused, kept for the savegame
+    QString Name;                                           ///< restaurant name
+    int16_t HausNr = 0;                                     ///< index in Haeuser of its house
+    int16_t GaesteMonat = 0;  ///< guests of the last month (not saved)
+    int16_t Umsatz = 0;       ///< revenue of the last month in $ (not saved)
 
     /// Number of dishes, treating a never-edited menu (-1) as empty.
     int gerichte() const { return GerichtAnzahl > 0 ? GerichtAnzahl : 0; }
@@ -122,10 +122,10 @@ struct Lager {
 
 /// A listed company with its whole price history.
 struct Aktie {
-    QString Name;                         ///< company name
-    int16_t Trend = 0;                    ///< direction while the history is generated (0 or 1)
-    std::array<double, kKursTage> Kurs{}; ///< price history in $; today's price is Kurs[KursTag]
-    int16_t Schwankung = 0;               ///< 9 for every company; read by no rule
+    QString Name;                          ///< company name
+    int16_t Trend = 0;                     ///< direction while the history is generated (0 or 1)
+    std::array<double, kKursTage> Kurs{};  ///< price history in $; today's price is Kurs[KursTag]
+    int16_t Schwankung = 0;                ///< 9 for every company; read by no rule
 };
 
 /// A lot of shares owned.
@@ -137,10 +137,10 @@ struct Aktienposten {
 
 /// The furniture offer of one quality tier (one for chairs, one for tables).
 struct MoebelKatalog {
-    int16_t Anzahl = 0;                                  ///< last item index (3: four items)
-    std::array<int16_t, kMaxKatalogArtikel> Plaetze{};   ///< seats of a table item (0 for chairs)
-    std::array<QString, kMaxKatalogArtikel> Bezeichnung; ///< item names
-    std::array<QString, kMaxKatalogArtikel> Preis;       ///< price in whole $ as text, e.g. "50"
+    int16_t Anzahl = 0;                                   ///< last item index (3: four items)
+    std::array<int16_t, kMaxKatalogArtikel> Plaetze{};    ///< seats of a table item (0 for chairs)
+    std::array<QString, kMaxKatalogArtikel> Bezeichnung;  ///< item names
+    std::array<QString, kMaxKatalogArtikel> Preis;        ///< price in whole $ as text, e.g. "50"
 };
 
 /// A kind of advertising.
@@ -185,28 +185,29 @@ public:
     }
 
     // --- global values -----------------------------------------------------
-    QDate Datum;                    ///< the game date
-    int16_t FilialenAnzahl = 0;     ///< last index of the branches; -1 = none
-    int16_t AktFiliale = 0;         ///< current branch
-    int16_t HausAnzahl = 0;         ///< last index of the city's houses
-    int16_t LagerAnzahl = 0;        ///< last index of the warehouses; -1 = none
-    int16_t AktienAnzahl = 0;       ///< last index of the listed companies
-    int16_t DepotAnzahl = 0;        ///< last index of the share lots owned; -1 = none
-    int32_t KursTag = 0;            ///< index of today's price in every history
-    double KreditSumme = 0;         ///< total of all loans ever taken, $
-    double KreditVerlust = 0;       ///< total interest paid on loans, $
-    double FestgeldSumme = 0;       ///< total of all fixed deposits made, $
-    double Reserve = 0;             ///< unused, kept for the savegame
-    DynamicValue AnBankGezahlt;     ///< interest paid on the running loan so far, $
-    DynamicValue KreditZins;        ///< monthly loan rate in percent (text such as "7,8"); 0 = none
-    int32_t FestgeldWert = 0;       ///< current value of the running deposit, $
-    int16_t FestgeldMonate = 0;     ///< months left of the running deposit; 0 = none
-    int32_t FestgeldZins = 0;       ///< deposit interest in whole percent per month
-    int32_t WerbeVersuche = 0;      ///< campaigns run so far
-    int32_t WerbeAusgaben = 0;      ///< money spent on advertising so far, $
-    std::array<int16_t, kMaxFilialen> ZufPersonal{};    ///< satisfaction with the staff per branch
-    std::array<int16_t, kMaxFilialen> ZufEinrichtung{}; ///< satisfaction with the furnishing
-    std::array<double, kMaxFilialen> ZufPreise{};       ///< markup (settlement) or price score (overview)
+    QDate Datum;                 ///< the game date
+    int16_t FilialenAnzahl = 0;  ///< last index of the branches; -1 = none
+    int16_t AktFiliale = 0;      ///< current branch
+    int16_t HausAnzahl = 0;      ///< last index of the city's houses
+    int16_t LagerAnzahl = 0;     ///< last index of the warehouses; -1 = none
+    int16_t AktienAnzahl = 0;    ///< last index of the listed companies
+    int16_t DepotAnzahl = 0;     ///< last index of the share lots owned; -1 = none
+    int32_t KursTag = 0;         ///< index of today's price in every history
+    double KreditSumme = 0;      ///< total of all loans ever taken, $
+    double KreditVerlust = 0;    ///< total interest paid on loans, $
+    double FestgeldSumme = 0;    ///< total of all fixed deposits made, $
+    double Reserve = 0;          ///< unused, kept for the savegame
+    DynamicValue AnBankGezahlt;  ///< interest paid on the running loan so far, $
+    DynamicValue KreditZins;     ///< monthly loan rate in percent (text such as "7,8"); 0 = none
+    int32_t FestgeldWert = 0;    ///< current value of the running deposit, $
+    int16_t FestgeldMonate = 0;  ///< months left of the running deposit; 0 = none
+    int32_t FestgeldZins = 0;    ///< deposit interest in whole percent per month
+    int32_t WerbeVersuche = 0;   ///< campaigns run so far
+    int32_t WerbeAusgaben = 0;   ///< money spent on advertising so far, $
+    std::array<int16_t, kMaxFilialen> ZufPersonal{};     ///< satisfaction with the staff per branch
+    std::array<int16_t, kMaxFilialen> ZufEinrichtung{};  ///< satisfaction with the furnishing
+    std::array<double, kMaxFilialen>
+        ZufPreise{};                ///< markup (settlement) or price score (overview)
     DynamicValue Sterne;            ///< tier chosen in the furnishing shop 0..2; unset until chosen
     int16_t AltMoebelAnzahl = 0;    ///< last index of the legacy list
     DynamicValue AltMoebelAktuell;  ///< legacy, never set by a rule

@@ -8,7 +8,9 @@ namespace gastrolux {
 
 namespace {
 
-double rnd(RandomSource& r) { return static_cast<double>(r.Rnd()); }
+double rnd(RandomSource& r) {
+    return static_cast<double>(r.Rnd());
+}
 
 void fortschritt(const NewWorldHooks& h, int k) {
     if (h.fortschritt) {

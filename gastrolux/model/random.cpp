@@ -24,7 +24,9 @@ uint64_t ClockRandom::next() {
 
 ClockRandom::ClockRandom() : state_(clockTicks()) {}
 
-float ClockRandom::Rnd() { return uniformFromBits(static_cast<uint32_t>(next() >> 40)); }
+float ClockRandom::Rnd() {
+    return uniformFromBits(static_cast<uint32_t>(next() >> 40));
+}
 
 void ClockRandom::reseed() {
     // The clock is mixed into the running state instead of replacing it, so a

@@ -2,9 +2,9 @@
 
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/satisfaction.h"
+#include "gastrolux/model/staffcount.h"
 #include "gastrolux/sim/bankmonth.h"
 #include "gastrolux/sim/incidents.h"
-#include "gastrolux/model/staffcount.h"
 
 #include <algorithm>
 #include <array>

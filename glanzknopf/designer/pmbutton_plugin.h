@@ -11,14 +11,13 @@ namespace Glanzknopf {
 
 class pmbutton;
 
-class PmButtonPlugin : public QObject, public QDesignerCustomWidgetInterface
-{
+class PmButtonPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
 public:
-    explicit PmButtonPlugin(QObject *parent = nullptr);
+    explicit PmButtonPlugin(QObject* parent = nullptr);
 
     QString name() const override;
     QString group() const override;
@@ -28,14 +27,14 @@ public:
     QIcon icon() const override;
     bool isContainer() const override;
     QString domXml() const override;
-    QWidget *createWidget(QWidget *parent) override;
+    QWidget* createWidget(QWidget* parent) override;
     bool isInitialized() const override;
-    void initialize(QDesignerFormEditorInterface *core) override;
+    void initialize(QDesignerFormEditorInterface* core) override;
 
 private:
-    void forgetFontSizeZero(pmbutton *button) const;
+    void forgetFontSizeZero(pmbutton* button) const;
 
-    QDesignerFormEditorInterface *m_core = nullptr;
+    QDesignerFormEditorInterface* m_core = nullptr;
 };
 
-} // namespace Glanzknopf
+}  // namespace Glanzknopf

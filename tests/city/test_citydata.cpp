@@ -3,8 +3,8 @@
 // can scroll to, and that a new game finds enough houses to offer.
 #include <QFile>
 #include <QRect>
-#include <QtTest>
 #include <QtEndian>
+#include <QtTest>
 #include <cstdlib>
 #include <vector>
 
@@ -18,7 +18,9 @@ struct Record {
     int x, y, typ;
 };
 
-QString dataPath(const QString& rel) { return QStringLiteral(GASTROLUX_SOURCE_DIR "/data/") + rel; }
+QString dataPath(const QString& rel) {
+    return QStringLiteral(GASTROLUX_SOURCE_DIR "/data/") + rel;
+}
 
 // A 24-bit uncompressed BMP as the generator writes it; the city library links no GUI
 // module, so the test reads the few header fields itself. Pixels are 0xRRGGBB.
@@ -30,24 +32,29 @@ struct Bitmap {
 
 Bitmap readBmp(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray b = f.readAll();
     auto u32 = [&](int o) { return qFromLittleEndian<quint32>(b.constData() + o); };
     auto u16 = [&](int o) { return qFromLittleEndian<quint16>(b.constData() + o); };
-    if (b.size() < 54 || !b.startsWith("BM") || u16(28) != 24 || u32(30) != 0) return {};
+    if (b.size() < 54 || !b.startsWith("BM") || u16(28) != 24 || u32(30) != 0)
+        return {};
     Bitmap bmp;
     bmp.width = int(u32(18));
     const int h = int(qint32(u32(22)));
     bmp.height = std::abs(h);
     const int stride = (bmp.width * 3 + 3) / 4 * 4;
     const int offset = int(u32(10));
-    if (b.size() < offset + qsizetype(stride) * bmp.height) return {};
+    if (b.size() < offset + qsizetype(stride) * bmp.height)
+        return {};
     bmp.pixels.resize(size_t(bmp.width) * bmp.height);
     for (int y = 0; y < bmp.height; ++y) {
         const int row = h > 0 ? bmp.height - 1 - y : y;  // positive height: bottom-up
-        const auto* p = reinterpret_cast<const uchar*>(b.constData()) + offset + qsizetype(row) * stride;
+        const auto* p =
+            reinterpret_cast<const uchar*>(b.constData()) + offset + qsizetype(row) * stride;
         for (int x = 0; x < bmp.width; ++x) {
-            bmp.pixels[size_t(y) * bmp.width + x] = uint32_t(p[3 * x + 2]) << 16 | uint32_t(p[3 * x + 1]) << 8 | p[3 * x];
+            bmp.pixels[size_t(y) * bmp.width + x] =
+                uint32_t(p[3 * x + 2]) << 16 | uint32_t(p[3 * x + 1]) << 8 | p[3 * x];
         }
     }
     return bmp;
@@ -56,7 +63,8 @@ Bitmap readBmp(const QString& path) {
 // Records as the game uses them: the file's last record is read but never used.
 std::vector<Record> usedRecords() {
     QFile f(dataPath(QStringLiteral("city/city01.cty")));
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     QList<QByteArray> lines = f.readAll().split('\n');
     lines.removeLast();  // after the final line break
     std::vector<Record> out;
@@ -64,7 +72,8 @@ std::vector<Record> usedRecords() {
         out.push_back({lines[i].trimmed().toInt(), lines[i + 1].trimmed().toInt(),
                        lines[i + 2].trimmed().toInt()});
     }
-    if (!out.empty()) out.pop_back();
+    if (!out.empty())
+        out.pop_back();
     return out;
 }
 
@@ -86,11 +95,14 @@ private slots:
         QVERIFY2(records >= 500 && records <= 900, qPrintable(QString::number(records)));
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QByteArray& l = lines[i];
-            QVERIFY2(l.endsWith('\r') && l.count('\r') == 1, qPrintable(QStringLiteral("line %1").arg(i + 1)));
+            QVERIFY2(l.endsWith('\r') && l.count('\r') == 1,
+                     qPrintable(QStringLiteral("line %1").arg(i + 1)));
             bool ok = false;
             const int v = l.chopped(1).toInt(&ok);
-            QVERIFY2(ok && v >= -32768 && v <= 32767, qPrintable(QStringLiteral("line %1").arg(i + 1)));
-            if (i % 3 == 2) QVERIFY2(v >= 0 && v <= 9, qPrintable(QStringLiteral("line %1").arg(i + 1)));
+            QVERIFY2(ok && v >= -32768 && v <= 32767,
+                     qPrintable(QStringLiteral("line %1").arg(i + 1)));
+            if (i % 3 == 2)
+                QVERIFY2(v >= 0 && v <= 9, qPrintable(QStringLiteral("line %1").arg(i + 1)));
         }
     }
 
@@ -107,8 +119,10 @@ private slots:
             for (int y = 0; y < img.height; ++y) {
                 for (int x = 0; x < img.width; ++x) {
                     const bool black = img.at(x, y) == 0;
-                    if (lot.contains(x, y)) blackInLot += black ? 1 : 0;
-                    else colourInMargin += black ? 0 : 1;
+                    if (lot.contains(x, y))
+                        blackInLot += black ? 1 : 0;
+                    else
+                        colourInMargin += black ? 0 : 1;
                 }
             }
             QVERIFY2(blackInLot == 0, qPrintable(name));
@@ -150,8 +164,10 @@ private slots:
     void offerAreaHoldsAboutThirtyOffers() {
         int offerable = 0;
         for (const Record& r : usedRecords()) {
-            if (r.typ == buildingtypes::kNeverOffered) continue;
-            if (r.x <= 330 || r.x >= 2850 || r.y <= 330 || r.y >= 1200) continue;
+            if (r.typ == buildingtypes::kNeverOffered)
+                continue;
+            if (r.x <= 330 || r.x >= 2850 || r.y <= 330 || r.y >= 1200)
+                continue;
             ++offerable;
             const auto& t = kTypes[r.typ];
             const QRect lot(t.padX, t.padY, t.lotW, t.lotH);

@@ -25,7 +25,7 @@ using Glanzknopf::pmbutton;
 
 namespace {
 
-const char *const FormWithButton = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char* const FormWithButton = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
  <class>Maske</class>
  <widget class="QWidget" name="Maske">
@@ -47,10 +47,9 @@ const char *const FormWithButton = R"(<?xml version="1.0" encoding="UTF-8"?>
 </ui>
 )";
 
-} // namespace
+}  // namespace
 
-class TestPmButtonDesigner : public QObject
-{
+class TestPmButtonDesigner : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,13 +63,12 @@ private slots:
 
 private:
     QTemporaryDir m_settings;
-    QDesignerFormEditorInterface *m_core = nullptr;
-    QDesignerFormWindowInterface *m_form = nullptr;
-    pmbutton *m_button = nullptr;
+    QDesignerFormEditorInterface* m_core = nullptr;
+    QDesignerFormWindowInterface* m_form = nullptr;
+    pmbutton* m_button = nullptr;
 };
 
-void TestPmButtonDesigner::initTestCase()
-{
+void TestPmButtonDesigner::initTestCase() {
     // Designer keeps its plugin settings; they go to a scratch folder, not
     // into the user's configuration.
     QVERIFY(m_settings.isValid());
@@ -86,68 +84,64 @@ void TestPmButtonDesigner::initTestCase()
     new QDesignerIntegration(m_core, m_core);
 }
 
-void TestPmButtonDesigner::cleanupTestCase()
-{
+void TestPmButtonDesigner::cleanupTestCase() {
     // Qt's raster engine paints large areas on pool threads. Idle ones are
     // retired here, well before exit, so that none is still tearing down
     // while the leak check runs.
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void TestPmButtonDesigner::init()
-{
+void TestPmButtonDesigner::init() {
     m_form = m_core->formWindowManager()->createFormWindow();
     QVERIFY(m_form);
     m_form->setContents(QString::fromUtf8(FormWithButton));
     QVERIFY(m_form->mainContainer());
-    m_button = m_form->mainContainer()->findChild<pmbutton *>(QStringLiteral("Command1"));
+    m_button = m_form->mainContainer()->findChild<pmbutton*>(QStringLiteral("Command1"));
     QVERIFY(m_button);
 }
 
-void TestPmButtonDesigner::cleanup()
-{
+void TestPmButtonDesigner::cleanup() {
     delete m_form;
     m_form = nullptr;
     m_button = nullptr;
 }
 
-void TestPmButtonDesigner::buttonsOnTheFormAreDesigned()
-{
+void TestPmButtonDesigner::buttonsOnTheFormAreDesigned() {
     QVERIFY(m_button->isDesignMode());
     QCOMPARE(m_button->Caption(), QStringLiteral("Bestellen"));
 
-    m_form->cursor()->setWidgetProperty(m_button, QStringLiteral("Hilfe"), QStringLiteral("Siehe Handbuch"));
+    m_form->cursor()->setWidgetProperty(m_button, QStringLiteral("Hilfe"),
+                                        QStringLiteral("Siehe Handbuch"));
     QCOMPARE(m_button->Hilfe(), QStringLiteral("Siehe Handbuch"));
     QVERIFY(m_form->contents().contains(QStringLiteral("<string>Siehe Handbuch</string>")));
 }
 
-void TestPmButtonDesigner::fontSizeZeroIsNotSaved()
-{
+void TestPmButtonDesigner::fontSizeZeroIsNotSaved() {
     QVERIFY(m_form->contents().contains(QStringLiteral("\"FontSize\"")));
 
     m_form->cursor()->setWidgetProperty(m_button, QStringLiteral("FontSize"), 0.0);
     QCoreApplication::processEvents();
     QCOMPARE(m_button->FontSize(), 0.0);
-    QVERIFY2(!m_form->contents().contains(QStringLiteral("\"FontSize\"")), qPrintable(m_form->contents()));
+    QVERIFY2(!m_form->contents().contains(QStringLiteral("\"FontSize\"")),
+             qPrintable(m_form->contents()));
 
     m_form->cursor()->setWidgetProperty(m_button, QStringLiteral("FontSize"), 15.75);
     QCoreApplication::processEvents();
     QVERIFY(m_form->contents().contains(QStringLiteral("<double>15.750000000000000</double>")));
 }
 
-void TestPmButtonDesigner::contextMenuOpensHelpPage()
-{
-    auto *menu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), m_button);
+void TestPmButtonDesigner::contextMenuOpensHelpPage() {
+    auto* menu = qt_extension<QDesignerTaskMenuExtension*>(m_core->extensionManager(), m_button);
     QVERIFY(menu);
-    const QList<QAction *> actions = menu->taskActions();
+    const QList<QAction*> actions = menu->taskActions();
     QCOMPARE(actions.size(), 1);
 
     QString title;
     bool pageShown = false;
     QTimer::singleShot(0, this, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             title = dialog->windowTitle();
-            pageShown = dialog->findChild<Glanzknopf::pmHelp *>() != nullptr;
+            pageShown = dialog->findChild<Glanzknopf::pmHelp*>() != nullptr;
             dialog->reject();
         }
     });

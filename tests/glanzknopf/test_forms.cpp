@@ -16,20 +16,17 @@ using Glanzknopf::pmbutton;
 
 namespace {
 
-QString pluginDir()
-{
+QString pluginDir() {
     return QStringLiteral(GLANZKNOPF_PLUGIN_DIR);
 }
 
-QString form(const char *name)
-{
+QString form(const char* name) {
     return QStringLiteral(GLANZKNOPF_FORMS "/") + QLatin1String(name);
 }
 
-} // namespace
+}  // namespace
 
-class TestPmButtonForms : public QObject
-{
+class TestPmButtonForms : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,37 +38,33 @@ private slots:
     void newControlSaysHallo();
 
 private:
-    std::unique_ptr<QWidget> load(const QString &path);
-    std::unique_ptr<QWidget> loadXml(const QString &xml);
+    std::unique_ptr<QWidget> load(const QString& path);
+    std::unique_ptr<QWidget> loadXml(const QString& xml);
 
     QUiLoader m_loader;
 };
 
-void TestPmButtonForms::initTestCase()
-{
+void TestPmButtonForms::initTestCase() {
     m_loader.addPluginPath(pluginDir());
     QVERIFY2(m_loader.availableWidgets().contains(QStringLiteral("Glanzknopf::pmbutton")),
              qPrintable(m_loader.availableWidgets().join(' ')));
 }
 
-std::unique_ptr<QWidget> TestPmButtonForms::load(const QString &path)
-{
+std::unique_ptr<QWidget> TestPmButtonForms::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     return std::unique_ptr<QWidget>(m_loader.load(&file));
 }
 
-std::unique_ptr<QWidget> TestPmButtonForms::loadXml(const QString &xml)
-{
+std::unique_ptr<QWidget> TestPmButtonForms::loadXml(const QString& xml) {
     QByteArray bytes = xml.toUtf8();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return std::unique_ptr<QWidget>(m_loader.load(&buffer));
 }
 
-void TestPmButtonForms::compiledFormBuildsTheButton()
-{
+void TestPmButtonForms::compiledFormBuildsTheButton() {
     // A form that keeps the default Hilfe builds without a single warning.
     QTest::failOnWarning(QRegularExpression("."));
     QWidget mask;
@@ -84,24 +77,23 @@ void TestPmButtonForms::compiledFormBuildsTheButton()
     QVERIFY(!ui.Command1->isDesignMode());
 }
 
-void TestPmButtonForms::formsLoadStoredOrDefaultValues_data()
-{
+void TestPmButtonForms::formsLoadStoredOrDefaultValues_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("fontSize");
     QTest::newRow("all keys") << form("all_keys.ui") << "Bestellen" << 9.75;
-    QTest::newRow("no Caption, no FontSize") << form("without_caption_and_fontsize.ui") << "Aussehen" << 12.0;
+    QTest::newRow("no Caption, no FontSize")
+        << form("without_caption_and_fontsize.ui") << "Aussehen" << 12.0;
 }
 
-void TestPmButtonForms::formsLoadStoredOrDefaultValues()
-{
+void TestPmButtonForms::formsLoadStoredOrDefaultValues() {
     QFETCH(QString, file);
     QFETCH(QString, caption);
     QFETCH(double, fontSize);
 
     const auto mask = load(file);
     QVERIFY2(mask, qPrintable(m_loader.errorString()));
-    auto *button = mask->findChild<pmbutton *>(QStringLiteral("Command1"));
+    auto* button = mask->findChild<pmbutton*>(QStringLiteral("Command1"));
     QVERIFY(button);
     QCOMPARE(button->Caption(), caption);
     QCOMPARE(button->FontSize(), fontSize);
@@ -110,11 +102,10 @@ void TestPmButtonForms::formsLoadStoredOrDefaultValues()
     QCOMPARE(button->geometry(), QRect(40, 400, 243, 39));
 }
 
-void TestPmButtonForms::loadedButtonsRefuseHilfe()
-{
+void TestPmButtonForms::loadedButtonsRefuseHilfe() {
     const auto mask = load(form("all_keys.ui"));
     QVERIFY(mask);
-    auto *button = mask->findChild<pmbutton *>();
+    auto* button = mask->findChild<pmbutton*>();
     QVERIFY(button);
     QVERIFY(!button->isDesignMode());
 
@@ -123,10 +114,9 @@ void TestPmButtonForms::loadedButtonsRefuseHilfe()
     QCOMPARE(button->Hilfe(), QStringLiteral("Hilfe"));
 }
 
-void TestPmButtonForms::newControlSaysHallo()
-{
+void TestPmButtonForms::newControlSaysHallo() {
     QPluginLoader plugin(QStringLiteral(GLANZKNOPF_PLUGIN_FILE));
-    auto *widget = qobject_cast<QDesignerCustomWidgetInterface *>(plugin.instance());
+    auto* widget = qobject_cast<QDesignerCustomWidgetInterface*>(plugin.instance());
     QVERIFY2(widget, qPrintable(plugin.errorString()));
     QCOMPARE(widget->name(), QStringLiteral("Glanzknopf::pmbutton"));
     QCOMPARE(widget->includeFile(), QStringLiteral("glanzknopf/pmbutton.h"));
@@ -135,7 +125,7 @@ void TestPmButtonForms::newControlSaysHallo()
     // What Designer places is what the plugin's description builds.
     const auto placed = loadXml(widget->domXml());
     QVERIFY2(placed, qPrintable(m_loader.errorString()));
-    auto *button = qobject_cast<pmbutton *>(placed.get());
+    auto* button = qobject_cast<pmbutton*>(placed.get());
     QVERIFY(button);
     QCOMPARE(button->Caption(), QStringLiteral("Hallo"));
     QCOMPARE(button->FontSize(), 14.25);

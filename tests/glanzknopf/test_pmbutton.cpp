@@ -19,48 +19,43 @@ namespace {
 
 constexpr QSize ButtonSize{243, 39};
 
-void enter(pmbutton &b, QPointF at = {10, 10})
-{
+void enter(pmbutton& b, QPointF at = {10, 10}) {
     QEnterEvent e(at, at, b.mapToGlobal(at));
     QApplication::sendEvent(&b, &e);
 }
 
-void leave(pmbutton &b)
-{
+void leave(pmbutton& b) {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(&b, &e);
 }
 
-void mouse(pmbutton &b, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
-{
+void mouse(pmbutton& b, QEvent::Type type, QPointF at, Qt::MouseButton button,
+           Qt::MouseButtons held) {
     QMouseEvent e(type, at, b.mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(&b, &e);
 }
 
-void press(pmbutton &b, QPointF at, Qt::MouseButton button = Qt::LeftButton, Qt::MouseButtons alsoHeld = {})
-{
+void press(pmbutton& b, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::MouseButtons alsoHeld = {}) {
     mouse(b, QEvent::MouseButtonPress, at, button, alsoHeld | button);
 }
 
-void release(pmbutton &b, QPointF at, Qt::MouseButton button = Qt::LeftButton, Qt::MouseButtons stillHeld = {})
-{
+void release(pmbutton& b, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::MouseButtons stillHeld = {}) {
     mouse(b, QEvent::MouseButtonRelease, at, button, stillHeld);
 }
 
-void dragTo(pmbutton &b, QPointF at, Qt::MouseButtons held = Qt::LeftButton)
-{
+void dragTo(pmbutton& b, QPointF at, Qt::MouseButtons held = Qt::LeftButton) {
     mouse(b, QEvent::MouseMove, at, Qt::NoButton, held);
 }
 
-QImage shown(pmbutton &b)
-{
+QImage shown(pmbutton& b) {
     return b.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The pixels the caption changes: what differs between the button with a
 // caption and the same button without one, in the same state.
-QRect captionPixels(pmbutton &b)
-{
+QRect captionPixels(pmbutton& b) {
     const QString caption = b.Caption();
     const QImage with = shown(b);
     b.setCaption(QString());
@@ -75,10 +70,9 @@ QRect captionPixels(pmbutton &b)
     return box;
 }
 
-} // namespace
+}  // namespace
 
-class TestPmButton : public QObject
-{
+class TestPmButton : public QObject {
     Q_OBJECT
 
 private slots:
@@ -104,8 +98,7 @@ private slots:
     void helpPageShowsLineAndFramedAddress();
 };
 
-void TestPmButton::hoverRaisesOneOverAndOneOut()
-{
+void TestPmButton::hoverRaisesOneOverAndOneOut() {
     pmbutton b;
     QSignalSpy over(&b, &pmbutton::pmOver);
     QSignalSpy out(&b, &pmbutton::pmOut);
@@ -127,8 +120,7 @@ void TestPmButton::hoverRaisesOneOverAndOneOut()
     QCOMPARE(over.count(), 2);
 }
 
-void TestPmButton::edgesCountAsInside()
-{
+void TestPmButton::edgesCountAsInside() {
     pmbutton b;
     QSignalSpy out(&b, &pmbutton::pmOut);
     enter(b);
@@ -142,8 +134,7 @@ void TestPmButton::edgesCountAsInside()
     QCOMPARE(out.count(), 1);
 }
 
-void TestPmButton::pressAndReleaseInsideClicksOnce()
-{
+void TestPmButton::pressAndReleaseInsideClicksOnce() {
     pmbutton b;
     QSignalSpy click(&b, &pmbutton::Click);
     enter(b);
@@ -157,8 +148,7 @@ void TestPmButton::pressAndReleaseInsideClicksOnce()
     QCOMPARE(b.look(), Look::Hover);
 }
 
-void TestPmButton::dragOutAndReleaseOutsideStillClicks()
-{
+void TestPmButton::dragOutAndReleaseOutsideStillClicks() {
     pmbutton b;
     QSignalSpy click(&b, &pmbutton::Click);
     QSignalSpy out(&b, &pmbutton::pmOut);
@@ -178,8 +168,7 @@ void TestPmButton::dragOutAndReleaseOutsideStillClicks()
     QCOMPARE(out.count(), 1);
 }
 
-void TestPmButton::dragOutAndBackShowsHoverNotPressed()
-{
+void TestPmButton::dragOutAndBackShowsHoverNotPressed() {
     pmbutton b;
     QSignalSpy over(&b, &pmbutton::pmOver);
     enter(b);
@@ -193,16 +182,14 @@ void TestPmButton::dragOutAndBackShowsHoverNotPressed()
     QCOMPARE(b.look(), Look::Hover);
 }
 
-void TestPmButton::everyMouseButtonClicks_data()
-{
+void TestPmButton::everyMouseButtonClicks_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;
     QTest::newRow("right") << Qt::RightButton;
     QTest::newRow("middle") << Qt::MiddleButton;
 }
 
-void TestPmButton::everyMouseButtonClicks()
-{
+void TestPmButton::everyMouseButtonClicks() {
     QFETCH(Qt::MouseButton, button);
     pmbutton b;
     QSignalSpy click(&b, &pmbutton::Click);
@@ -213,8 +200,7 @@ void TestPmButton::everyMouseButtonClicks()
     QCOMPARE(click.count(), 1);
 }
 
-void TestPmButton::releaseWithoutPressIsNoClick()
-{
+void TestPmButton::releaseWithoutPressIsNoClick() {
     pmbutton b;
     QSignalSpy click(&b, &pmbutton::Click);
     enter(b);
@@ -224,8 +210,7 @@ void TestPmButton::releaseWithoutPressIsNoClick()
     QCOMPARE(click.count(), 0);
 }
 
-void TestPmButton::eachOfTwoHeldButtonsClicks()
-{
+void TestPmButton::eachOfTwoHeldButtonsClicks() {
     pmbutton b;
     QSignalSpy click(&b, &pmbutton::Click);
     enter(b);
@@ -241,9 +226,8 @@ void TestPmButton::eachOfTwoHeldButtonsClicks()
     QCOMPARE(b.look(), Look::Hover);
 }
 
-void TestPmButton::clickHandlerMayDeleteTheButton()
-{
-    auto *b = new pmbutton;
+void TestPmButton::clickHandlerMayDeleteTheButton() {
+    auto* b = new pmbutton;
     QPointer<pmbutton> alive(b);
     connect(b, &pmbutton::Click, b, [b] { delete b; });
     enter(*b);
@@ -252,11 +236,10 @@ void TestPmButton::clickHandlerMayDeleteTheButton()
     QVERIFY(alive.isNull());
 }
 
-void TestPmButton::hiddenWhilePressedComesBackAtRest()
-{
+void TestPmButton::hiddenWhilePressedComesBackAtRest() {
     // A screen may be hidden under a held button; the release then goes nowhere.
     QWidget host;
-    auto *b = new pmbutton(&host);
+    auto* b = new pmbutton(&host);
     host.show();
     enter(*b);
     press(*b, {30, 30});
@@ -266,26 +249,24 @@ void TestPmButton::hiddenWhilePressedComesBackAtRest()
     QCOMPARE(b->captionRect().topLeft(), QPoint(0, 6));
 }
 
-void TestPmButton::sizeIsFixedWhateverTheHostAsks_data()
-{
+void TestPmButton::sizeIsFixedWhateverTheHostAsks_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("resize") << "resize";
     QTest::newRow("setGeometry") << "setGeometry";
     QTest::newRow("stretching layout") << "layout";
 }
 
-void TestPmButton::sizeIsFixedWhateverTheHostAsks()
-{
+void TestPmButton::sizeIsFixedWhateverTheHostAsks() {
     QFETCH(QString, how);
     QWidget host;
-    auto *b = new pmbutton(&host);
+    auto* b = new pmbutton(&host);
     if (how == "resize") {
         b->resize(100, 100);
     } else if (how == "setGeometry") {
         b->setGeometry(7, 9, 100, 100);
         QCOMPARE(b->pos(), QPoint(7, 9));
     } else {
-        auto *layout = new QHBoxLayout(&host);
+        auto* layout = new QHBoxLayout(&host);
         layout->addWidget(b);
         host.resize(600, 300);
         host.show();
@@ -294,8 +275,7 @@ void TestPmButton::sizeIsFixedWhateverTheHostAsks()
     QCOMPARE(b->size(), ButtonSize);
 }
 
-void TestPmButton::picturesDifferBetweenStates()
-{
+void TestPmButton::picturesDifferBetweenStates() {
     pmbutton b;
     b.setCaption(QString());
     const QImage normal = shown(b);
@@ -316,7 +296,7 @@ void TestPmButton::picturesDifferBetweenStates()
     QVERIFY2(lit.red() > lit.blue() + 100 && lit.green() > lit.blue(), qPrintable(lit.name()));
 
     // Shading runs from darker on the left to lighter on the right.
-    for (const QImage &picture : {normal, hover})
+    for (const QImage& picture : {normal, hover})
         QVERIFY(picture.pixelColor(20, 28).lightness() < picture.pixelColor(222, 28).lightness());
 
     // Raised bars catch the light along the top edge; the pressed one is
@@ -325,8 +305,7 @@ void TestPmButton::picturesDifferBetweenStates()
     QVERIFY(pressed.pixelColor(120, 1).lightness() < pressed.pixelColor(120, 10).lightness());
 }
 
-void TestPmButton::captionRestsAt6AndMovesWhilePressed()
-{
+void TestPmButton::captionRestsAt6AndMovesWhilePressed() {
     pmbutton b;
     b.setCaption(QStringLiteral("Bestellen"));
     enter(b);
@@ -335,7 +314,8 @@ void TestPmButton::captionRestsAt6AndMovesWhilePressed()
     QVERIFY2(rest.top() >= 6 && rest.top() <= 12, qPrintable(QString::number(rest.top())));
     const int leftMargin = rest.left();
     const int rightMargin = ButtonSize.width() - 1 - rest.right();
-    QVERIFY2(qAbs(leftMargin - rightMargin) <= 2, qPrintable(QStringLiteral("%1 / %2").arg(leftMargin).arg(rightMargin)));
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 2,
+             qPrintable(QStringLiteral("%1 / %2").arg(leftMargin).arg(rightMargin)));
 
     press(b, {50, 20});
     QCOMPARE(captionPixels(b), rest.translated(2, 2));
@@ -354,8 +334,7 @@ void TestPmButton::captionRestsAt6AndMovesWhilePressed()
     QVERIFY(white);
 }
 
-void TestPmButton::defaultsAndChangeNotification()
-{
+void TestPmButton::defaultsAndChangeNotification() {
     pmbutton b;
     QCOMPARE(b.Caption(), QStringLiteral("Aussehen"));
     QCOMPARE(b.FontSize(), 12.0);
@@ -378,15 +357,15 @@ void TestPmButton::defaultsAndChangeNotification()
     QCOMPARE(fontSize.count(), 2);
 }
 
-void TestPmButton::fontSizeChangesTheLettering()
-{
+void TestPmButton::fontSizeChangesTheLettering() {
     pmbutton b;
     b.setCaption(QStringLiteral("Werbung"));
     b.setFontSize(8.25);
     const QRect small = captionPixels(b);
     b.setFontSize(15.75);
     const QRect large = captionPixels(b);
-    QVERIFY2(large.width() > small.width() + 20, qPrintable(QStringLiteral("%1 vs %2").arg(large.width()).arg(small.width())));
+    QVERIFY2(large.width() > small.width() + 20,
+             qPrintable(QStringLiteral("%1 vs %2").arg(large.width()).arg(small.width())));
     QVERIFY(large.height() > small.height());
 
     // A stored 0 is legal; it must not hand QFont an invalid size.
@@ -395,8 +374,7 @@ void TestPmButton::fontSizeChangesTheLettering()
     shown(b);
 }
 
-void TestPmButton::hilfeChangesOnlyAtDesignTime()
-{
+void TestPmButton::hilfeChangesOnlyAtDesignTime() {
     pmbutton b;
     QSignalSpy changed(&b, &pmbutton::HilfeChanged);
 
@@ -418,9 +396,8 @@ void TestPmButton::hilfeChangesOnlyAtDesignTime()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestPmButton::eventsAreDeclaredInOrder()
-{
-    const QMetaObject &meta = pmbutton::staticMetaObject;
+void TestPmButton::eventsAreDeclaredInOrder() {
+    const QMetaObject& meta = pmbutton::staticMetaObject;
     const int click = meta.indexOfSignal("Click()");
     const int over = meta.indexOfSignal("pmOver()");
     const int out = meta.indexOfSignal("pmOut()");
@@ -430,12 +407,11 @@ void TestPmButton::eventsAreDeclaredInOrder()
     QCOMPARE(QByteArray(meta.className()), QByteArray("Glanzknopf::pmbutton"));
 }
 
-void TestPmButton::helpPageShowsLineAndFramedAddress()
-{
+void TestPmButton::helpPageShowsLineAndFramedAddress() {
     Glanzknopf::pmHelp page;
     QStringList texts;
-    QLabel *framed = nullptr;
-    for (QLabel *label : page.findChildren<QLabel *>()) {
+    QLabel* framed = nullptr;
+    for (QLabel* label : page.findChildren<QLabel*>()) {
         texts << label->text();
         if (label->frameShape() == QFrame::Box)
             framed = label;

@@ -52,7 +52,9 @@ public:
     void push(float v) { values_.push_back(v); }
     void push(std::initializer_list<float> vs) { values_.insert(values_.end(), vs); }
     /// The value that makes Int(Rnd * n) come out as k.
-    static float fuer(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
+    static float fuer(int k, int n) {
+        return (static_cast<float>(k) + 0.5f) / static_cast<float>(n);
+    }
     void pushInt(int k, int n) { push(fuer(k, n)); }
 
     float Rnd() override;
