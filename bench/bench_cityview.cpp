@@ -34,9 +34,15 @@ struct Stadt {
     }
 };
 
+// Built on first use and torn down in main() while the application still
+// exists: a widget must not outlive QApplication.
+std::unique_ptr<Stadt> gStadt;
+
 Stadt& stadt() {
-    static Stadt st;
-    return st;
+    if (!gStadt) {
+        gStadt = std::make_unique<Stadt>();
+    }
+    return *gStadt;
 }
 
 /// Composing the back buffer; with `anzeigen` also painting the visible part
@@ -77,5 +83,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    gStadt.reset();
     return 0;
 }
