@@ -2,6 +2,7 @@
 
 #include "glanzknopf/pmbutton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,6 +80,14 @@ void FrameDialog::paintEvent(QPaintEvent*) {
 void FrameDialog::showEvent(QShowEvent* event) {
     zentriere();
     QDialog::showEvent(event);
+}
+
+void FrameDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace gastrolux

@@ -42,6 +42,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    /// The game's dialogs close only through their buttons: Esc does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage hintergrund_;

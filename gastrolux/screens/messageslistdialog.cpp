@@ -3,7 +3,6 @@
 
 #include "glanzknopf/pmbutton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -57,14 +56,6 @@ QStringList MessagesListDialog::zeilen() const {
 
 void MessagesListDialog::reject() {
     accept();
-}
-
-void MessagesListDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FrameDialog::keyPressEvent(event);
 }
 
 void MessagesListDialog::showEvent(QShowEvent* event) {

@@ -7,7 +7,6 @@
 #include "glanzknopf/pmbutton.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -130,14 +129,6 @@ void MonthlyReportDialog::fuelle() {
 
 void MonthlyReportDialog::reject() {
     done(Schliessen);
-}
-
-void MonthlyReportDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FrameDialog::keyPressEvent(event);
 }
 
 void MonthlyReportDialog::showEvent(QShowEvent* event) {

@@ -3,7 +3,6 @@
 
 #include "glanzknopf/pmbutton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -32,14 +31,6 @@ void NoticeBox::zeige() {
 
 void NoticeBox::reject() {
     accept();
-}
-
-void NoticeBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FrameDialog::keyPressEvent(event);
 }
 
 void NoticeBox::paintEvent(QPaintEvent* event) {

@@ -28,7 +28,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Glanzknopf::pmbutton* ok_;

@@ -20,7 +20,7 @@ public:
     QLineEdit* feld() const { return feld_; }
 
 protected:
-    /// Esc would close a plain dialog; this one cannot be cancelled.
+    /// Closing the window from outside must not cancel it either.
     void reject() override {}
 
 private:
