@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools designer-qt6
-    libgl-dev fonts-comic-neue libbenchmark-dev
+    libqt6opengl6-dev libgl-dev fonts-comic-neue libbenchmark-dev
     gstreamer1.0-plugins-base
 )
 
