@@ -15,7 +15,24 @@ std::array<bool, kMaxFilialen> alleOffen() {
     return {};
 }
 
+/// One branch of a chain for the chain-wide rows: the default is the worked
+/// example's branch (staff mean 73.33, two tables and eight chairs of one star,
+/// the Schnitzel at 12 $).
+struct Zweig {
+    int aushilfeServieren = 30;  ///< the cook has 80, the waiter 70, the Aushilfe 40 + this
+    int tische = 2;
+    int tischStufe = 1;
+    int stuehle = 8;
+    int stuhlStufe = 1;
+    bool personal = true;
+    bool menue = true;
+    bool offen = true;
+};
+using Kette = std::vector<Zweig>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Kette)
 
 class TestSatisfaction : public QObject {
     Q_OBJECT
@@ -66,6 +83,14 @@ private slots:
             << 27 << 27 << 13 << 14 << 1 << 20.0 << 0.5f << 30.0 << -15;
         QTest::newRow("S 30.25 gains") << 28 << 28 << 14 << 14 << 1 << 20.0 << 0.5f << 30.25 << 3;
         QTest::newRow("S above 90") << 99 << 99 << 99 << 99 << 3 << 11.0 << 0.5f << 107.25 << 40;
+        // 80 itself still belongs to the line above 70; the line above 80
+        // reaches 90 inclusive and adds 15..44.
+        QTest::newRow("S exactly 80") << 89 << 89 << 45 << 44 << 1 << 11.0 << 0.9999f << 80.0 << 36;
+        QTest::newRow("S 80.25, highest draw")
+            << 90 << 90 << 45 << 45 << 1 << 11.0 << 0.9999f << 80.25 << 44;
+        QTest::newRow("S 80.25, lowest draw")
+            << 90 << 90 << 45 << 45 << 1 << 11.0 << 0.0f << 80.25 << 15;
+        QTest::newRow("S exactly 90") << 96 << 96 << 48 << 48 << 2 << 11.0 << 0.9999f << 90.0 << 44;
     }
     void einzelneFiliale() {
         QFETCH(int, koch);
@@ -91,6 +116,83 @@ private slots:
         QCOMPARE(berechneZufriedenheitAbrechnung(*s, alleOffen(), rnd), S);
         QCOMPARE(int(f.Kunden), 650 + aenderung);
         QCOMPARE(rnd.gezogen(), 1);
+        QVERIFY(!rnd.erschoepft());
+    }
+
+    // Chain-wide rows: the furnishing score of a branch and E of the chain
+    // both come from the pieces, and staff means enter P unrounded.
+    void kette_data() {
+        QTest::addColumn<Kette>("kette");
+        QTest::addColumn<double>("S");
+        QTest::addColumn<int>("personal0");     // ZufPersonal of branch 0
+        QTest::addColumn<int>("einrichtung0");  // ZufEinrichtung of branch 0
+
+        // 33 * 8 / 7 = 37.71: stored as 38, and E enters S unrounded (Int(110.71)).
+        Zweig gemischt;
+        gemischt.tische = 1;
+        gemischt.tischStufe = 2;
+        gemischt.stuehle = 6;
+        QTest::newRow("furnishing score rounded, E unrounded")
+            << Kette{gemischt} << 60.0 << 73 << 38;
+
+        // Ten three-star pieces and two one-star pieces: E = 33 * 32 / 12 = 88,
+        // where the mean of the two branch scores would be 66.
+        Zweig klein;
+        klein.tische = 1;
+        klein.stuehle = 1;
+        Zweig drei;
+        drei.tischStufe = drei.stuhlStufe = 3;
+        QTest::newRow("E weighs pieces, not branches") << Kette{drei, klein} << 72.75 << 73 << 99;
+
+        // Branches without furniture add nothing to E (here 99), neither as 0
+        // nor as 33; their prices of 0 push the mean markup to a score of 99.
+        Zweig leer;
+        leer.tische = leer.stuehle = 0;
+        leer.personal = leer.menue = leer.offen = false;
+        Zweig stark = drei;
+        stark.aushilfeServieren = 77;  // mean 89: P = Int(89 / 3) = 29
+        QTest::newRow("unfurnished branches leave E alone")
+            << Kette{stark, leer, leer} << 81.5 << 89 << 99;
+
+        // No furniture anywhere: E = 33.
+        Zweig ohneMoebel = leer;
+        ohneMoebel.menue = true;
+        QTest::newRow("no furniture anywhere: E 33")
+            << Kette{ohneMoebel, ohneMoebel} << (16.5 + 65) / 2 << 0 << 0;
+
+        // Two staff means of 73.67, each stored as 74: P = Int(147.33 / 2) = 73;
+        // from the stored values it would be 74 and S 59.25.
+        Zweig zwei3;
+        zwei3.aushilfeServieren = 31;
+        QTest::newRow("P sums unrounded means") << Kette{zwei3, zwei3} << 59.0 << 74 << 33;
+    }
+    void kette() {
+        QFETCH(Kette, kette);
+        QFETCH(double, S);
+        QFETCH(int, personal0);
+        QFETCH(int, einrichtung0);
+
+        auto s = leeresSpiel();
+        std::array<bool, kMaxFilialen> geschlossen{};
+        ScriptedRandom rnd;
+        for (const Zweig& z : kette) {
+            Filiale& f = neueFiliale(*s, QStringLiteral("F"));
+            if (z.personal) {
+                stelleAn(f, QStringLiteral("Koch"), 80, 5);
+                stelleAn(f, QStringLiteral("Service"), 5, 70);
+                stelleAn(f, QStringLiteral("Aushilfe"), 40, z.aushilfeServieren);
+            }
+            tische(f, z.tische, z.tischStufe);
+            stuehle(f, z.stuehle, z.stuhlStufe);
+            if (z.menue) {
+                gericht(f, 6.36, 12);
+            }
+            geschlossen[s->FilialenAnzahl] = !z.offen;
+            rnd.push(0.0f);
+        }
+        QCOMPARE(berechneZufriedenheitAbrechnung(*s, geschlossen, rnd), S);
+        QCOMPARE(int(s->ZufPersonal[0]), personal0);
+        QCOMPARE(int(s->ZufEinrichtung[0]), einrichtung0);
         QVERIFY(!rnd.erschoepft());
     }
 

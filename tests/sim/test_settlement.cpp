@@ -1,5 +1,6 @@
 // The month settlement: the worked month, tax, seats, both early exits, the
 // messages list, 16-bit limits and the order of the message boxes.
+#include "gastrolux/model/numberformat.h"
 #include "gastrolux/sim/settlement.h"
 #include "simfixture.h"
 #include "support/testsupport.h"
@@ -97,6 +98,57 @@ private slots:
         QCOMPARE(host.log.last(), QStringLiteral("moebelGeaendert"));
         QVERIFY(host.log.contains(QStringLiteral("bankGeaendert")));
         QVERIFY(host.meldungen.isEmpty());
+    }
+
+    // Guests are the customers plus a quarter of them, cut to whole guests:
+    // the quarter is never rounded up.
+    void gaesteAusKunden_data() {
+        QTest::addColumn<int>("kunden");  // after this month's growth of 10
+        QTest::addColumn<int>("gaeste");
+        QTest::newRow("650: 162.5 guests more") << 650 << 812;
+        QTest::newRow("670: 167.5 guests more") << 670 << 837;
+        QTest::newRow("651: 162.75 guests more") << 651 << 813;
+    }
+    void gaesteAusKunden() {
+        QFETCH(int, kunden);
+        QFETCH(int, gaeste);
+        auto s = leeresSpiel();
+        Filiale& f = beispielFiliale(*s);
+        f.Kunden = static_cast<int16_t>(kunden - 10);
+        ScriptedRandom rnd = nullen(11);
+        RecordingHost host;
+        Monatsbericht bericht;
+        Rechne(*s, host, rnd, BankWerte{}, bericht);
+        QCOMPARE(int(f.Kunden), kunden);
+        QCOMPARE(int(f.GaesteMonat), gaeste);
+        QCOMPARE(bericht.Gaeste, QString::number(gaeste));
+    }
+
+    // The margin is the mean over dishes, not over branches: margins 2 and 4
+    // in one branch and 9 in the other give 5 per guest (branch means: 6).
+    void margeJeGericht() {
+        auto s = leeresSpiel();
+        Filiale& a = neueFiliale(*s, QStringLiteral("A"), 0, 390);
+        stammpersonal(a);
+        tische(a, 2);
+        stuehle(a, 8);
+        gericht(a, 5, 7, QStringLiteral("Suppe"));
+        gericht(a, 5, 9, QStringLiteral("Salat"));
+        Filiale& b = neueFiliale(*s, QStringLiteral("B"), 0, 150);
+        stammpersonal(b);
+        tische(b, 2);
+        stuehle(b, 8);
+        gericht(b, 6, 15, QStringLiteral("Braten"));
+        SeededRandom rnd(11);
+        RecordingHost host;
+        Monatsbericht bericht;
+        Rechne(*s, host, rnd, BankWerte{}, bericht);
+        QVERIFY(a.GaesteMonat > 0 && b.GaesteMonat > 0);
+        QCOMPARE(int(a.Umsatz), 5 * a.GaesteMonat);
+        QCOMPARE(int(b.Umsatz), 5 * b.GaesteMonat);
+        const int gaeste = a.GaesteMonat + b.GaesteMonat;
+        QCOMPARE(bericht.Gaeste, QString::number(gaeste));
+        QCOMPARE(bericht.EA, formatZahl(std::floor(DFRech(5.0 * gaeste))));
     }
 
     void verlustOhneSteuer() {
