@@ -3,6 +3,7 @@
 #include "gastrolux/model/catalogues.h"
 #include "gastrolux/model/rules_furniture.h"
 
+#include "support/builders.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -27,25 +28,6 @@ std::unique_ptr<GameState> filiale(double geld) {
     s->AktFiliale = 0;
     s->setGeld(geld);
     return s;
-}
-
-void stelleTischeAuf(Filiale& f, std::initializer_list<int> plaetze) {
-    for (int p : plaetze) {
-        Tisch& t = f.Tische[f.TischAnzahl++];
-        t.Name = QStringLiteral("Tisch");
-        t.Qualitaet = 1;
-        t.Zustand = 100;
-        t.Plaetze = static_cast<int16_t>(p);
-    }
-}
-
-void stelleStuehleAuf(Filiale& f, int anzahl) {
-    for (int i = 0; i < anzahl; ++i) {
-        Stuhl& st = f.Stuehle[f.StuhlAnzahl++];
-        st.Name = QStringLiteral("Stuhl");
-        st.Qualitaet = 1;
-        st.Zustand = 100;
-    }
 }
 
 /// A host whose furniture refresh runs the list's own refresh, as the screen does.
@@ -140,10 +122,8 @@ void TestRulesFurniture::buyChecksInOrder() {
     QFETCH(double, geldDanach);
     auto s = filiale(geld);
     Filiale& f = s->aktFiliale();
-    for (int i = 0; i < tische; ++i) {
-        stelleTischeAuf(f, {4});
-    }
-    stelleStuehleAuf(f, stuehle);
+    test::tische(f, tische);
+    test::stuehle(f, stuehle);
     Einkauf e;
     if (moebelWahl != 0) {
         waehleMoebelArt(*s, e, moebelWahl);
@@ -194,7 +174,7 @@ void TestRulesFurniture::boughtPiecesCarryTierNameAndSeats() {
     auto s = filiale(10000);
     s->FilialenAnzahl = 1;
     s->AktFiliale = 1;  // purchases go to the current branch
-    stelleTischeAuf(s->aktFiliale(), {4});
+    test::tische(s->aktFiliale(), 1);
     RecordingHost host;
     Einkauf e;
     waehleStufe(*s, e, 2);
@@ -220,8 +200,9 @@ void TestRulesFurniture::boughtPiecesCarryTierNameAndSeats() {
 void TestRulesFurniture::listFiguresAndRepair() {
     auto s = filiale(100);
     Filiale& f = s->aktFiliale();
-    stelleTischeAuf(f, {4, 2});
-    stelleStuehleAuf(f, 2);
+    test::tisch(f, 1, 4);
+    test::tisch(f, 1, 2);
+    test::stuehle(f, 2);
     f.Stuehle[0].Zustand = 90;
     f.Stuehle[1].Zustand = 75;
     f.Stuehle[1].Name = QStringLiteral("zweiter Stuhl");
@@ -261,8 +242,8 @@ void TestRulesFurniture::listFiguresAndRepair() {
 void TestRulesFurniture::repairChargesTheCostShownBeforeTheClick() {
     auto s = filiale(500);
     Filiale& f = s->aktFiliale();
-    stelleTischeAuf(f, {4});
-    stelleStuehleAuf(f, 2);
+    test::tische(f, 1);
+    test::stuehle(f, 2);
     f.Stuehle[0].Zustand = 90;
     f.Stuehle[1].Zustand = 75;
     MoebelListe liste;

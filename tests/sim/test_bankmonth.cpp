@@ -1,6 +1,6 @@
 // The bank's month end: deposit interest, payout and loan interest.
 #include "gastrolux/sim/bankmonth.h"
-#include "simfixture.h"
+#include "support/builders.h"
 #include "support/testsupport.h"
 
 #include <QtTest>

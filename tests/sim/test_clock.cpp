@@ -3,7 +3,7 @@
 #include "gastrolux/model/catalogues.h"
 #include "gastrolux/model/trends.h"
 #include "gastrolux/sim/clock.h"
-#include "simfixture.h"
+#include "support/builders.h"
 #include "support/testsupport.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Daily incidents (gate, draws, the six cases) and the month's overload checks.
 #include "gastrolux/sim/incidents.h"
-#include "simfixture.h"
+#include "support/builders.h"
 #include "support/testsupport.h"
 
 #include <QtTest>

@@ -1,10 +1,27 @@
-// Twenty game years of a chain that grows to several branches, played by
-// scripted player actions; the state's invariants are checked after every month.
+// A chain played from a seeded new game through the player's own rules:
+// renting, furnishing, hiring, menus and prices, a warehouse, advertising,
+// repairs, the bank and shares. Two checks run on the same game:
+//  - twenty game years in which the state's invariants hold after every month;
+//  - the monthly reports of the first 24 months, rendered as text and compared
+//    with the committed file tests/fixtures/longplay/reports.txt.
+//
+// After a deliberate change of the rules the text file is written anew by
+//     GASTROLUX_UPDATE_GOLDEN=1 ./bin/test_sim_longplay
+// run from the build folder; review its difference before committing it.
 #include "gastrolux/model/newworld.h"
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/rules_advertising.h"
+#include "gastrolux/model/rules_bank.h"
+#include "gastrolux/model/rules_furniture.h"
+#include "gastrolux/model/rules_menu.h"
+#include "gastrolux/model/rules_property.h"
+#include "gastrolux/model/rules_staff.h"
+#include "gastrolux/model/rules_stocks.h"
+#include "gastrolux/model/rules_warehouse.h"
 #include "gastrolux/sim/clock.h"
 #include "support/testsupport.h"
 
+#include <QFile>
 #include <QtTest>
 
 using namespace gastrolux;
@@ -12,8 +29,10 @@ using namespace gastrolux::test;
 
 namespace {
 
-constexpr int kMoebelGrenze = 60;
-constexpr int kGerichteGrenze = 16;
+constexpr int kTische = 3;
+constexpr int kStuehle = 12;
+/// The player keeps this much money back when buying furniture.
+constexpr double kReserve = 1500;
 
 /// A city of 200 houses, all far enough from the map edge to be offered.
 bool gitterStadt(GameState& s, QString&) {
@@ -28,192 +47,252 @@ bool gitterStadt(GameState& s, QString&) {
     return true;
 }
 
-/// The player's moves, written as the plain state changes the screens make.
+/// Catalogue entry of a four-seat table per tier, and of a cheap chair.
+constexpr int kVierertisch[] = {2, 3, 1};
+constexpr int kStuhl[] = {2, 2, 0};
+
+/// The player's moves, each made through the rule the screens call.
 class Spieler {
 public:
-    Spieler(GameState& s, BankWerte& bank) : s_(s), bank_(bank) {}
+    Spieler(GameState& s, GameHost& host, RandomSource& rnd, BankWerte& bank)
+        : s_(s), host_(host), rnd_(rnd), bank_(bank) {
+        eroeffnet_.fill(-1);
+    }
 
     void zug(int monat) {
-        if (monat % 30 == 0 && s_.FilialenAnzahl < 5 && s_.geld() > 4000) {
-            neueFiliale(monat);
+        if (monat % 18 == 0 && s_.FilialenAnzahl < 5 && s_.geld() > 4000) {
+            eroeffne(monat);
         }
         // A later branch is set up over three months, so it stays closed for a while.
         for (int i = 0; i <= s_.FilialenAnzahl; ++i) {
             const int alter = monat - eroeffnet_[i];
-            Filiale& f = s_.Filialen[i];
-            if (alter == 0) {
-                moebliere(f, 3, 12, i % 3 + 1);
+            const bool erste = i == 0;
+            moebliere(i, kTische, kStuehle, i % 3);
+            if (alter >= 1 || erste) {
+                for (const char* beruf : {"Koch", "Service", "Aushilfe"}) {
+                    if (anzahl(i, QString::fromUtf8(beruf)) == 0) {
+                        stelleEin(i, QString::fromUtf8(beruf));
+                    }
+                }
             }
-            if ((alter == 1 && i > 0) || (alter == 0 && i == 0)) {
-                stelleEin(f, QStringLiteral("Koch"));
-                stelleEin(f, QStringLiteral("Service"));
-                stelleEin(f, QStringLiteral("Aushilfe"));
-            }
-            if ((alter == 2 && i > 0) || (alter == 0 && i == 0)) {
-                karte(f, 4 + i);
+            const bool leergeraeumt = erste && monat == 30;
+            if ((alter >= 2 || erste) && s_.Filialen[i].gerichte() == 0 && !leergeraeumt) {
+                karte(i, 4 + i);
             } else if (alter > 2 && monat % 12 == 0) {
-                verstaerke(f);
+                verstaerke(i);
             }
         }
         if (monat == 30) {
-            s_.Filialen[0].GerichtAnzahl = 0;  // an emptied menu for one month
-        } else if (monat == 31) {
-            karte(s_.Filialen[0], 5);
+            leereKarte(0);  // an emptied menu for one month
         }
         if (monat == 70) {
+            waehle(0);
             for (int j = 0; j < s_.Filialen[0].gerichte(); ++j) {
-                s_.Filialen[0].Gerichte[j].Verkauf -= 1;
+                QVERIFY(preisSenken(s_, j, host_));
             }
+        }
+        if (monat == 5) {
+            werbe(WerbeAuswahl{0, WerbeZiel::AlleFilialen, -1});
+        }
+        if (monat == 21 && s_.FilialenAnzahl >= 1) {
+            werbe(WerbeAuswahl{1, WerbeZiel::EineFiliale, 1});
+        }
+        if (monat % 12 == 6) {
+            repariere(0);
         }
         if (monat == 15 || monat == 100) {
             kaufeAktien(monat % 16);
         }
-        if (monat == 50 && s_.DepotAnzahl >= 0) {
-            verkaufeErstesLos();
+        if (monat == 23 && s_.DepotAnzahl >= 0) {
+            postenGewaehlt(seite_, 0);
+            QVERIFY(aktienVerkaufen(s_, seite_, host_));
         }
         if (monat == 20 || monat == 110) {
             mieteLager(s_.FilialenAnzahl);
         }
-        if (monat == 40 && s_.FestgeldMonate == 0 && s_.geld() > 2000) {
-            s_.FestgeldWert = 2000;
-            s_.FestgeldMonate = 12;
-            s_.FestgeldZins = 4;
-            s_.setGeld(s_.geld() - 2000);
+        if (monat == 8 && !festgeldLaeuft(s_) && s_.geld() > 2000) {
+            QVERIFY(festgeldAnlegen(s_, bank_, host_));  // 2000 $ for 12 months
         }
-        if (monat == 60) {
-            s_.KreditZins = DynamicValue::number(7.8);
-            s_.AnBankGezahlt = DynamicValue::number(0);
-            s_.setGeld(Int(s_.geld()) + bank_.kreditBetrag);
+        if (monat == 11) {
+            kreditBetragAendern(s_, bank_, +1);  // 2500 $
+            QVERIFY(kreditAufnehmen(s_, bank_, host_));
         }
-        if (monat == 90 && s_.geld() >= bank_.kreditBetrag) {
-            s_.setGeld(s_.geld() - bank_.kreditBetrag);
-            s_.KreditZins = DynamicValue::number(0);
+        if (monat == 22 && s_.geld() >= bank_.kreditBetrag) {
+            QVERIFY(kreditZurueckzahlen(s_, bank_, host_));
         }
     }
-
-    int eroeffnetIm(int i) const { return eroeffnet_[i]; }
 
 private:
-    int freiesHaus() const {
-        for (int h = 0; h <= s_.HausAnzahl; ++h) {
-            if (s_.Haeuser[h].Angebot != kNichtAngeboten) {
-                return h;
-            }
+    void waehle(int filiale) { s_.AktFiliale = static_cast<int16_t>(filiale); }
+
+    int anzahl(int filiale, const QString& beruf) const {
+        const Filiale& f = s_.Filialen[filiale];
+        int n = 0;
+        for (int j = 0; j < f.angestellte(); ++j) {
+            n += f.Angestellte[j].Beruf == beruf;
         }
-        return -1;
+        return n;
     }
 
-    void neueFiliale(int monat) {
-        const int h = freiesHaus();
-        if (h < 0) {
+    NamensDialoge dialoge() const {
+        return {[](const QString& vorschlag) { return std::optional<QString>(vorschlag); },
+                [](const QString& vorschlag) { return vorschlag; }};
+    }
+
+    /// Rents the first house on offer as a branch.
+    void eroeffne(int monat) {
+        if (!suchen(s_, angebote_, host_)) {
             return;
         }
-        s_.Haeuser[h].Angebot = kNichtAngeboten;
-        const int i = ++s_.FilialenAnzahl;
-        Filiale& f = s_.Filialen[i];  // the slot keeps what it held, as in the game
-        f.Name = QStringLiteral("Filiale Nr. ") + QString::number(i + 1);
-        f.HausNr = static_cast<int16_t>(h);
-        s_.AktFiliale = static_cast<int16_t>(i);
-        s_.setGeld(s_.geld() - 2000);
-        eroeffnet_[i] = monat;
+        const int vorher = s_.FilialenAnzahl;
+        if (mieten(s_, angebote_, host_, dialoge()) == HausErgebnis::FilialeEroeffnet) {
+            QCOMPARE(int(s_.FilialenAnzahl), vorher + 1);
+            eroeffnet_[s_.FilialenAnzahl] = monat;
+        }
     }
 
-    void moebliere(Filiale& f, int tische, int stuehle, int stufe) {
-        for (int k = 0; k < tische && f.TischAnzahl + f.StuhlAnzahl < kMoebelGrenze; ++k) {
-            Tisch& t = f.Tische[f.TischAnzahl++];
-            t.Name = QStringLiteral("Tisch");
-            t.Qualitaet = static_cast<int16_t>(stufe);
-            t.Zustand = 100;
-            t.Plaetze = 4;
-        }
-        for (int k = 0; k < stuehle && f.TischAnzahl + f.StuhlAnzahl < kMoebelGrenze; ++k) {
-            Stuhl& st = f.Stuehle[f.StuhlAnzahl++];
-            st.Name = QStringLiteral("Stuhl");
-            st.Qualitaet = static_cast<int16_t>(stufe);
-            st.Zustand = 100;
-        }
+    /// Buys the missing tables and chairs of the tier while the money lasts.
+    void moebliere(int filiale, int tische, int stuehle, int stufe) {
+        waehle(filiale);
+        Einkauf e;
+        waehleStufe(s_, e, stufe);
+        const auto kaufe = [&](int art, int eintrag, int soll, const int16_t& ist) {
+            waehleMoebelArt(s_, e, art);
+            e.auswahl = eintrag;
+            const double preis =
+                parseZahl(art == kMoebelWahlTische ? s_.TischKatalog[stufe].Preis[eintrag]
+                                                   : s_.StuhlKatalog[stufe].Preis[eintrag])
+                    .value_or(0);
+            const Filiale& f = s_.Filialen[filiale];
+            while (ist < soll && f.TischAnzahl + f.StuhlAnzahl < kMaxMoebelProFiliale &&
+                   s_.geld() - preis > kReserve) {
+                QVERIFY(kaufeMoebel(s_, e, host_, nullptr));
+            }
+        };
+        const Filiale& f = s_.Filialen[filiale];
+        kaufe(kMoebelWahlTische, kVierertisch[stufe], tische, f.TischAnzahl);
+        kaufe(kMoebelWahlStuehle, kStuhl[stufe], std::min(stuehle, sitzplaetze(f)), f.StuhlAnzahl);
     }
 
     /// Hires the cheapest applicant left for the job.
-    void stelleEin(Filiale& f, const QString& beruf) {
-        int best = -1;
+    void stelleEin(int filiale, const QString& beruf) {
+        int pos = -1;
         for (int k = 0; k <= s_.BewerberAnzahl; ++k) {
             const Angestellter& b = s_.Bewerber[k];
             if (!b.Vergeben && b.Beruf == beruf &&
-                (best < 0 || b.Gehalt < s_.Bewerber[best].Gehalt)) {
-                best = k;
+                (pos < 0 || b.Gehalt < s_.Bewerber[pos].Gehalt)) {
+                pos = k;
             }
         }
-        if (best >= 0 && f.AngestelltenAnzahl + 1 < kMaxAngestellte) {
-            s_.Bewerber[best].Vergeben = true;
-            f.Angestellte[++f.AngestelltenAnzahl] = s_.Bewerber[best];
+        if (pos >= 0) {
+            waehle(filiale);
+            QVERIFY(anstellen(s_, pos, host_));
         }
     }
 
-    void karte(Filiale& f, int anzahl) {
-        f.GerichtAnzahl = 0;
-        for (int k = 0; k < anzahl && k < s_.RezepteAnzahl && k < kGerichteGrenze; ++k) {
-            Gericht& g = f.Gerichte[f.GerichtAnzahl++];
-            g = s_.Rezepte[(k * 3) % s_.RezepteAnzahl];
-            g.Verkauf = Int(2 * g.Einkauf) - 1;  // a dollar below the offer wins guests
-            g.Trend.clear();
+    /// Every third recipe, as many as the branch may offer, each a dollar
+    /// below its starting price.
+    void karte(int filiale, int anzahl) {
+        waehle(filiale);
+        const int hoechstens = hatLager(s_, filiale) ? kMaxGerichteMitLager : kMaxGerichteOhneLager;
+        RezeptHaken haken(s_.RezepteAnzahl, false);
+        for (int k = 0; k < std::min(anzahl, hoechstens); ++k) {
+            haken[(k * 3) % s_.RezepteAnzahl] = true;
+        }
+        QVERIFY(pruefeRezeptWahl(s_, haken, host_));
+        QVERIFY(speisekarteBearbeiten(s_, host_, [&] { return std::optional(haken); }));
+        for (int j = 0; j < s_.Filialen[filiale].gerichte(); ++j) {
+            QVERIFY(preisSenken(s_, j, host_));
         }
     }
 
-    /// Once a year: more staff where a group is overloaded, more chairs where
-    /// the seats ran out.
-    void verstaerke(Filiale& f) {
-        const double G = f.GaesteMonat;
-        auto anzahl = [&](const QString& beruf) {
-            int n = 0;
-            for (int j = 0; j < f.angestellte(); ++j)
-                n += f.Angestellte[j].Beruf == beruf;
-            return n;
-        };
-        if (G > 1000.0 * anzahl(QStringLiteral("Aushilfe")))
-            stelleEin(f, QStringLiteral("Aushilfe"));
-        if (G > 1400.0 * anzahl(QStringLiteral("Service")))
-            stelleEin(f, QStringLiteral("Service"));
-        if (G > 1200.0 * anzahl(QStringLiteral("Koch")))
-            stelleEin(f, QStringLiteral("Koch"));
-        if (G >= 200.0 * f.StuhlAnzahl)
-            moebliere(f, 1, 6, 2);
+    void leereKarte(int filiale) {
+        waehle(filiale);
+        while (s_.Filialen[filiale].gerichte() > 0) {
+            std::optional<int> auswahl;
+            waehleGericht(s_, auswahl, 0);
+            QVERIFY(rezeptLoeschen(s_, auswahl, host_));
+        }
     }
 
-    void kaufeAktien(int aktie) {
-        if (s_.DepotAnzahl + 1 >= kMaxDepot) {
+    /// Once a year: more staff where a group is overloaded, more seats where
+    /// they ran out.
+    void verstaerke(int filiale) {
+        const double G = s_.Filialen[filiale].GaesteMonat;
+        if (G > 1000.0 * anzahl(filiale, QStringLiteral("Aushilfe")))
+            stelleEin(filiale, QStringLiteral("Aushilfe"));
+        if (G > 1400.0 * anzahl(filiale, QStringLiteral("Service")))
+            stelleEin(filiale, QStringLiteral("Service"));
+        if (G > 1200.0 * anzahl(filiale, QStringLiteral("Koch")))
+            stelleEin(filiale, QStringLiteral("Koch"));
+        const Filiale& f = s_.Filialen[filiale];
+        if (G >= 200.0 * f.StuhlAnzahl) {
+            moebliere(filiale, f.TischAnzahl + 1, f.StuhlAnzahl + 4, 1);
+        }
+    }
+
+    void werbe(const WerbeAuswahl& auswahl) {
+        if (s_.geld() - s_.Werbearten[auswahl.werbeart].Kosten > kReserve) {
+            QVERIFY(starteWerbekampagne(s_, auswahl, rnd_, host_));
+        }
+    }
+
+    void repariere(int filiale) {
+        waehle(filiale);
+        MoebelListe liste;
+        const MoebelUebersicht u = fillUp(s_, liste);
+        if (u.reparierenSichtbar && s_.geld() - u.kosten > kReserve) {
+            reparieren(s_, liste, host_);
+        }
+    }
+
+    void kaufeAktien(int firma) {
+        if (s_.geld() - 10 * kursHeute(s_, firma) < kReserve) {
             return;
         }
-        Aktienposten& p = s_.Depot[++s_.DepotAnzahl];
-        p.AktieNr = static_cast<int16_t>(aktie);
-        p.Anzahl = 10;
-        p.Kaufkurs = s_.Aktien[aktie].Kurs[s_.KursTag];
-        s_.setGeld(Int(Int(s_.geld()) - Int(p.Kaufkurs * p.Anzahl)));
+        firmaGewaehlt(seite_, firma);
+        QVERIFY(aktienKaufen(s_, seite_, host_, [](QString& menge) { menge = "10"; }));
     }
 
-    void verkaufeErstesLos() {
-        const Aktienposten p = s_.Depot[0];
-        s_.setGeld(Int(Int(s_.geld()) + s_.Aktien[p.AktieNr].Kurs[s_.KursTag] * p.Anzahl));
-        for (int k = 0; k < s_.DepotAnzahl; ++k)
-            s_.Depot[k] = s_.Depot[k + 1];
-        --s_.DepotAnzahl;
-    }
-
+    /// Rents the first house on offer as a warehouse and gives it to `filiale`.
     void mieteLager(int filiale) {
-        const int h = freiesHaus();
-        if (h < 0 || s_.LagerAnzahl + 1 >= kMaxLager) {
+        if (!suchen(s_, angebote_, host_)) {
             return;
         }
-        s_.Haeuser[h].Angebot = kNichtAngeboten;
-        Lager& l = s_.Lagerhaeuser[++s_.LagerAnzahl];
-        l.HausNr = static_cast<int16_t>(h);
-        l.Name = QStringLiteral("Lager");
-        l.FilialeNr = static_cast<int16_t>(filiale);
+        angebote_.alsLager = true;
+        QCOMPARE(mieten(s_, angebote_, host_, dialoge()), HausErgebnis::LagerEroeffnet);
+        std::vector<int> auswahl;
+        for (const LagerZeile& z : lagerUebersicht(s_).zeilen) {
+            auswahl.push_back(z.auswahl);
+        }
+        auswahl[s_.LagerAnzahl] = filiale + 1;
+        waehleLagerFiliale(s_, auswahl, host_);
     }
 
     GameState& s_;
+    GameHost& host_;
+    RandomSource& rnd_;
     BankWerte& bank_;
+    Angebote angebote_;
+    AktienSeite seite_;
     std::array<int, kMaxFilialen> eroeffnet_{};
+};
+
+/// One seeded game with its clock and its player.
+struct Partie {
+    std::unique_ptr<GameState> s = makeGameState();
+    SeededRandom rnd{20000301};
+    RecordingHost host;
+    BankWerte bank;
+    Monatsbericht bericht;
+    Spieluhr uhr{*s, host, rnd, bank, bericht};
+    Spieler spieler{*s, host, rnd, bank};
+
+    bool neu() {
+        NewWorldHooks hooks;
+        hooks.stadtErzeugen = gitterStadt;
+        return setupNewWorld(*s, rnd, hooks);
+    }
 };
 
 /// Every invariant of the game state; empty when all hold.
@@ -231,9 +310,13 @@ QString verletzteInvariante(const GameState& s) {
         const Filiale& f = s.Filialen[i];
         if (!lebendesHaus(f.HausNr))
             return QStringLiteral("Filiale %1 HausNr").arg(i);
-        if (f.StuhlAnzahl < 0 || f.TischAnzahl < 0 || f.StuhlAnzahl + f.TischAnzahl > kMoebelGrenze)
+        if (f.StuhlAnzahl < 0 || f.TischAnzahl < 0 ||
+            f.StuhlAnzahl + f.TischAnzahl > kMaxMoebelProFiliale)
             return QStringLiteral("Filiale %1 Möbel").arg(i);
-        if (f.GerichtAnzahl < -1 || f.GerichtAnzahl > kGerichteGrenze)
+        if (f.StuhlAnzahl > sitzplaetze(f))
+            return QStringLiteral("Filiale %1 Sitzplätze").arg(i);
+        if (f.GerichtAnzahl < -1 || f.GerichtAnzahl > kMaxGerichteMitLager ||
+            (f.GerichtAnzahl > kMaxGerichteOhneLager && !hatLager(s, i)))
             return QStringLiteral("Filiale %1 GerichtAnzahl").arg(i);
         if (f.AngestelltenAnzahl < -1 || f.AngestelltenAnzahl >= kMaxAngestellte)
             return QStringLiteral("Filiale %1 AngestelltenAnzahl").arg(i);
@@ -259,11 +342,59 @@ QString verletzteInvariante(const GameState& s) {
         return "HausAnzahl";
     if (s.BewerberAnzahl < -1 || s.BewerberAnzahl >= kMaxBewerber)
         return "BewerberAnzahl";
+    for (int k = 0; k <= s.BewerberAnzahl; ++k) {
+        if (!s.Bewerber[k].Vergeben)
+            continue;
+        int angestellt = 0;
+        for (int i = 0; i <= s.FilialenAnzahl; ++i) {
+            for (int j = 0; j < s.Filialen[i].angestellte(); ++j) {
+                angestellt += s.Filialen[i].Angestellte[j].Name == s.Bewerber[k].Name;
+            }
+        }
+        if (angestellt == 0)
+            return QStringLiteral("Bewerber %1 vergeben, aber nirgends angestellt").arg(k);
+    }
     if (s.KursTag < 0 || s.KursTag >= kKursTage)
         return "KursTag";
     if (s.geld() != parseZahl(s.geldText()).value_or(qQNaN()))
         return "Geld";
     return {};
+}
+
+/// The month as text: the report, the message boxes of the month and every
+/// branch's figures.
+QStringList monatAlsText(int monat, const Partie& p, const QStringList& boxen) {
+    const GameState& s = *p.s;
+    const Monatsbericht& b = p.bericht;
+    QStringList z;
+    z << QStringLiteral("month %1, now %2").arg(monat + 1).arg(formatDatum(s.Datum));
+    z << QStringLiteral("  guests %1, revenue %2, costs %3, result %4 (%5)")
+             .arg(b.Gaeste, b.Einnahmen, b.PK, b.EA,
+                  b.EAGruen ? QStringLiteral("green") : QStringLiteral("red"));
+    z << QStringLiteral("  satisfaction bar %1 px, %2")
+             .arg(b.zufriedenheitBreite)
+             .arg(b.zufriedenheitSichtbar ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    for (const QString& m : b.meldungen) {
+        z << QStringLiteral("  notice: ") + m;
+    }
+    for (const QString& m : boxen) {
+        z << QStringLiteral("  box: ") + m;
+    }
+    z << QStringLiteral("  money %1").arg(formatZahl(s.geld()));
+    for (int i = 0; i <= s.FilialenAnzahl; ++i) {
+        const Filiale& f = s.Filialen[i];
+        z << QStringLiteral(
+                 "  %1: customers %2, guests %3, turnover %4, staff %5, "
+                 "furnishing %6, prices %7")
+                 .arg(f.Name)
+                 .arg(f.Kunden)
+                 .arg(f.GaesteMonat)
+                 .arg(f.Umsatz)
+                 .arg(s.ZufPersonal[i])
+                 .arg(s.ZufEinrichtung[i])
+                 .arg(formatZahl(rundeGerade(s.ZufPreise[i] * 10000) / 10000));
+    }
+    return z;
 }
 
 }  // namespace
@@ -272,48 +403,76 @@ class TestLongPlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void zwanzigJahre() {
-        auto s = makeGameState();
-        SeededRandom rnd(20000301);
-        NewWorldHooks hooks;
-        hooks.stadtErzeugen = gitterStadt;
-        QVERIFY(setupNewWorld(*s, rnd, hooks));
-        RecordingHost host;
-        BankWerte bank;
-        Monatsbericht bericht;
-        Spieluhr uhr(*s, host, rnd, bank, bericht);
-        Spieler spieler(*s, bank);
+    void zwanzigJahreHaltenDieInvarianten() {
+        Partie p;
+        QVERIFY(p.neu());
+        GameState& s = *p.s;
 
         int offeneMonate = 0;
         for (int monat = 0; monat < 240; ++monat) {
-            spieler.zug(monat);
-            const int kursTag = s->KursTag;
-            const int berichte = host.berichte;
-            QVERIFY2(uhr.monatBeenden(),
+            p.spieler.zug(monat);
+            if (QTest::currentTestFailed()) {
+                QFAIL(qPrintable(QStringLiteral("a move failed in month %1").arg(monat)));
+            }
+            const int kursTag = s.KursTag;
+            const int berichte = p.host.berichte;
+            QVERIFY2(p.uhr.monatBeenden(),
                      qPrintable(QStringLiteral("broke in month %1").arg(monat)));
-            QCOMPARE(s->Datum, QDate(2000, 3, 1).addMonths(monat + 1));
-            QCOMPARE(s->KursTag, kursTag + 3);
-            QCOMPARE(host.berichte, berichte + 1);
-            const QString fehler = verletzteInvariante(*s);
+            QCOMPARE(s.Datum, QDate(2000, 3, 1).addMonths(monat + 1));
+            QCOMPARE(s.KursTag, kursTag + 3);
+            QCOMPARE(p.host.berichte, berichte + 1);
+            const QString fehler = verletzteInvariante(s);
             QVERIFY2(fehler.isEmpty(),
                      qPrintable(QStringLiteral("month %1: %2").arg(monat).arg(fehler)));
             // The report always reads revenue - costs = result.
-            const double einnahmen = parseZahl(bericht.Einnahmen).value_or(qQNaN());
-            const double kosten = parseZahl(bericht.PK).value_or(qQNaN());
-            QCOMPARE(einnahmen - kosten, parseZahl(bericht.EA).value_or(qQNaN()));
-            QCOMPARE(bericht.meldungenKnopfSichtbar, !bericht.meldungen.isEmpty());
-            offeneMonate += bericht.Gaeste != QStringLiteral("0");
+            const double einnahmen = parseZahl(p.bericht.Einnahmen).value_or(qQNaN());
+            const double kosten = parseZahl(p.bericht.PK).value_or(qQNaN());
+            QCOMPARE(einnahmen - kosten, parseZahl(p.bericht.EA).value_or(qQNaN()));
+            QCOMPARE(p.bericht.meldungenKnopfSichtbar, !p.bericht.meldungen.isEmpty());
+            offeneMonate += p.bericht.Gaeste != QStringLiteral("0");
         }
-        QVERIFY(host.laeuft);
-        QVERIFY(!host.beendet);
-        QVERIFY2(s->FilialenAnzahl >= 4, "the chain grew to several branches");
+        QVERIFY(p.host.laeuft);
+        QVERIFY(!p.host.beendet);
+        QVERIFY2(s.FilialenAnzahl >= 4, "the chain grew to several branches");
         QVERIFY(offeneMonate > 200);
-        QVERIFY(s->LagerAnzahl >= 0);
-        QVERIFY(s->DepotAnzahl >= 0);
-        QVERIFY(s->KreditVerlust > 0);
-        QVERIFY(host.meldungen.contains(QStringLiteral(
+        QVERIFY(s.LagerAnzahl >= 1);
+        QVERIFY(s.DepotAnzahl >= 0);
+        QVERIFY(s.WerbeVersuche >= 1);
+        QVERIFY(s.KreditVerlust > 0);
+        QVERIFY(p.host.meldungen.contains(QStringLiteral(
             "Die Laufzeit ihres angelegten Festgeldes ist vorbei. Ihnen wurden 3201 $ auf das "
             "Konto gezahlt")));
+    }
+
+    // The reports of two played years, month by month, against the committed
+    // text; any change in the rules' arithmetic or order shows up here.
+    void zweiJahreBerichteWieAufgezeichnet() {
+        Partie p;
+        QVERIFY(p.neu());
+        QStringList text;
+        qsizetype gesehen = 0;
+        for (int monat = 0; monat < 24; ++monat) {
+            p.spieler.zug(monat);
+            QVERIFY(!QTest::currentTestFailed());
+            QVERIFY(p.uhr.monatBeenden());
+            text << monatAlsText(monat, p, p.host.meldungen.mid(gesehen));
+            gesehen = p.host.meldungen.size();
+        }
+
+        const QString pfad = QStringLiteral(GASTROLUX_FIXTURES "/longplay/reports.txt");
+        QFile datei(pfad);
+        if (qEnvironmentVariableIsSet("GASTROLUX_UPDATE_GOLDEN")) {
+            QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(text.join(QLatin1Char('\n')).toUtf8() + '\n');
+            QSKIP("written anew");
+        }
+        QVERIFY2(datei.open(QIODevice::ReadOnly), qPrintable(pfad));
+        const QStringList erwartet =
+            QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype k = 0; k < std::min(text.size(), erwartet.size()); ++k) {
+            QCOMPARE(text[k], erwartet[k]);
+        }
+        QCOMPARE(text.size(), erwartet.size());
     }
 };
 

@@ -1,7 +1,7 @@
 // The satisfaction model: price score, the settlement's S and customer change,
 // and where the overview variant stores something else.
 #include "gastrolux/model/satisfaction.h"
-#include "simfixture.h"
+#include "support/builders.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -38,7 +38,7 @@ class TestSatisfaction : public QObject {
     Q_OBJECT
 
 private slots:
-    void preisNoteGrenzen_data() {
+    void preisNoteWechseltAnDenGrenzen_data() {
         QTest::addColumn<double>("aufschlag");
         QTest::addColumn<int>("note");
         QTest::newRow("tiny") << 0.0 << 99;
@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("2.15") << 2.15 << 30;
         QTest::newRow("price limit") << 43.0 << 30;
     }
-    void preisNoteGrenzen() {
+    void preisNoteWechseltAnDenGrenzen() {
         QFETCH(double, aufschlag);
         QFETCH(int, note);
         QCOMPARE(preisNote(aufschlag), note);
@@ -61,7 +61,7 @@ private slots:
 
     // One open branch: S from staff, furniture and prices, and the customer
     // change of the matching line for a scripted draw.
-    void einzelneFiliale_data() {
+    void zufriedenheitWaehltDieZuwachsZeile_data() {
         QTest::addColumn<int>("koch");        // cook's Kochen
         QTest::addColumn<int>("service");     // waiter's Servieren
         QTest::addColumn<int>("hilfeK");      // Aushilfe's Kochen
@@ -92,7 +92,7 @@ private slots:
             << 90 << 90 << 45 << 45 << 1 << 11.0 << 0.0f << 80.25 << 15;
         QTest::newRow("S exactly 90") << 96 << 96 << 48 << 48 << 2 << 11.0 << 0.9999f << 90.0 << 44;
     }
-    void einzelneFiliale() {
+    void zufriedenheitWaehltDieZuwachsZeile() {
         QFETCH(int, koch);
         QFETCH(int, service);
         QFETCH(int, hilfeK);
@@ -121,7 +121,7 @@ private slots:
 
     // Chain-wide rows: the furnishing score of a branch and E of the chain
     // both come from the pieces, and staff means enter P unrounded.
-    void kette_data() {
+    void ketteZaehltMoebelstueckeUndUngerundetesPersonal_data() {
         QTest::addColumn<Kette>("kette");
         QTest::addColumn<double>("S");
         QTest::addColumn<int>("personal0");     // ZufPersonal of branch 0
@@ -166,7 +166,7 @@ private slots:
         zwei3.aushilfeServieren = 31;
         QTest::newRow("P sums unrounded means") << Kette{zwei3, zwei3} << 59.0 << 74 << 33;
     }
-    void kette() {
+    void ketteZaehltMoebelstueckeUndUngerundetesPersonal() {
         QFETCH(Kette, kette);
         QFETCH(double, S);
         QFETCH(int, personal0);
@@ -198,7 +198,7 @@ private slots:
 
     // The worked example: the settlement stores the markup, the overview the
     // score; the overview total matches S for one branch.
-    void beispielBeiderVarianten() {
+    void abrechnungSpeichertAufschlagUebersichtDieNote() {
         auto s = leeresSpiel();
         Filiale& f = offeneFiliale(*s, QStringLiteral("Eins"));
         ScriptedRandom rnd{0.0f};
@@ -217,7 +217,7 @@ private slots:
 
     // A second branch without staff and menu: counted in P's divisor with 0,
     // its price 0 halves the mean markup, and it still gets its own draw.
-    void zweiteFilialeNochLeer() {
+    void geschlosseneFilialeZaehltImTeilerMit() {
         auto s = leeresSpiel();
         offeneFiliale(*s, QStringLiteral("Eins"));
         Filiale& zwei = neueFiliale(*s, QStringLiteral("Zwei"), 0, 500);
@@ -235,7 +235,7 @@ private slots:
     }
 
     // Where the two variants store different things for the same branch.
-    void variantenUnterschiede() {
+    void uebersichtRechnetAndersAlsAbrechnung() {
         auto s = leeresSpiel();
         offeneFiliale(*s, QStringLiteral("Offen"));
         Filiale& nurStuehle = neueFiliale(*s, QStringLiteral("Stühle"));
@@ -308,7 +308,7 @@ private slots:
 
     // Customers are 16-bit: a change past the limit is not applied; below
     // zero is allowed.
-    void kundenGrenzen() {
+    void kundenBleibenImSechzehnBitBereich() {
         auto s = leeresSpiel();
         Filiale& voll = offeneFiliale(*s, QStringLiteral("Voll"), 0, 32760);
         Filiale& klein = offeneFiliale(*s, QStringLiteral("Klein"), 0, 5);

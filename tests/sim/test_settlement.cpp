@@ -2,7 +2,7 @@
 // messages list, 16-bit limits and the order of the message boxes.
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/sim/settlement.h"
-#include "simfixture.h"
+#include "support/builders.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -38,7 +38,7 @@ class TestSettlement : public QObject {
     Q_OBJECT
 
 private slots:
-    void dfrech_data() {
+    void steuerNachStufen_data() {
         QTest::addColumn<double>("gewinn");
         QTest::addColumn<double>("netto");
         QTest::newRow("1000") << 1000.0 << 975.0;
@@ -49,13 +49,13 @@ private slots:
         QTest::newRow("20500") << 20500.0 << 9942.0;
         QTest::newRow("40000") << 40000.0 << 19400.0;
     }
-    void dfrech() {
+    void steuerNachStufen() {
         QFETCH(double, gewinn);
         QFETCH(double, netto);
         QCOMPARE(std::floor(DFRech(gewinn)), netto);
     }
 
-    void beispielmonat() {
+    void monatBuchtUmsatzKostenUndSteuer() {
         auto s = leeresSpiel(6000);
         Filiale& f = beispielFiliale(*s);
         f.Stuehle[2].Zustand = 1;
@@ -102,14 +102,14 @@ private slots:
 
     // Guests are the customers plus a quarter of them, cut to whole guests:
     // the quarter is never rounded up.
-    void gaesteAusKunden_data() {
+    void gaesteSindKundenPlusAbgerundetesViertel_data() {
         QTest::addColumn<int>("kunden");  // after this month's growth of 10
         QTest::addColumn<int>("gaeste");
         QTest::newRow("650: 162.5 guests more") << 650 << 812;
         QTest::newRow("670: 167.5 guests more") << 670 << 837;
         QTest::newRow("651: 162.75 guests more") << 651 << 813;
     }
-    void gaesteAusKunden() {
+    void gaesteSindKundenPlusAbgerundetesViertel() {
         QFETCH(int, kunden);
         QFETCH(int, gaeste);
         auto s = leeresSpiel();
@@ -126,7 +126,7 @@ private slots:
 
     // The margin is the mean over dishes, not over branches: margins 2 and 4
     // in one branch and 9 in the other give 5 per guest (branch means: 6).
-    void margeJeGericht() {
+    void margeMitteltUeberGerichteNichtFilialen() {
         auto s = leeresSpiel();
         Filiale& a = neueFiliale(*s, QStringLiteral("A"), 0, 390);
         stammpersonal(a);
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(bericht.EA, formatZahl(std::floor(DFRech(5.0 * gaeste))));
     }
 
-    void verlustOhneSteuer() {
+    void verlustBleibtUnversteuert() {
         auto s = leeresSpiel(6000.75);
         Filiale& f = beispielFiliale(*s);
         s->Haeuser[f.HausNr].Miete = 2779;  // revenue 4579, costs 5079
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(s->geld(), 5500.0);  // the fraction goes first
     }
 
-    void zuwenigSitzplaetze() {
+    void sitzplaetzeBegrenzenDieGaeste() {
         auto s = leeresSpiel();
         Filiale& f = beispielFiliale(*s);
         f.StuhlAnzahl = 3;
@@ -186,7 +186,7 @@ private slots:
 
     // The only branch cannot open: costs are paid from the whole dollars and
     // nothing else of the month happens.
-    void ersterAbbruchEineGeschlosseneFiliale() {
+    void einzigeGeschlosseneFilialeZahltNurDieKosten() {
         auto s = leeresSpiel(6000.75);
         Filiale& f = beispielFiliale(*s);
         f.AngestelltenAnzahl = 0;  // only the cook stays: no waiter, no Aushilfe
@@ -229,7 +229,7 @@ private slots:
 
     // No branch opens: satisfaction and customers still move, the costs are
     // paid as they are, the bar disappears; only branch 0's guests are reset.
-    void zweiterAbbruchKeineFilialeOffen() {
+    void ohneOffeneFilialeVerschwindetDerBalken() {
         auto s = leeresSpiel(6000.75);
         Filiale& a = beispielFiliale(*s);
         a.GerichtAnzahl = 0;
@@ -283,7 +283,7 @@ private slots:
     }
 
     // All furniture notices first, then the menus, then the staff, then seats.
-    void meldungslisteReihenfolge() {
+    void meldungenErstMoebelDannKarteDannPersonal() {
         auto s = leeresSpiel();
         Filiale& a = neueFiliale(*s, QStringLiteral("A"));
         stammpersonal(a);
@@ -319,7 +319,7 @@ private slots:
     }
 
     // One message per branch, the first line that matches.
-    void personalMeldung_data() {
+    void personalMeldungNenntErstesFehlendes_data() {
         QTest::addColumn<QStringList>("berufe");
         QTest::addColumn<QString>("ende");
         QTest::newRow("nobody") << QStringList{} << "noch Personal anstellen!";
@@ -332,7 +332,7 @@ private slots:
         QTest::newRow("no Aushilfe")
             << QStringList{"Service", "Koch"} << "noch eine Aushilfe anstellen!";
     }
-    void personalMeldung() {
+    void personalMeldungNenntErstesFehlendes() {
         QFETCH(QStringList, berufe);
         QFETCH(QString, ende);
         auto s = leeresSpiel();
@@ -354,7 +354,7 @@ private slots:
 
     // The margin is one figure for the chain, closed menus included; 16-bit
     // fields that would overflow keep their old values.
-    void margeUndSechzehnBitGrenzen() {
+    void margeGiltKettenweitUndUeberlaufBehaeltAltwert() {
         auto s = leeresSpiel(0);
         Filiale& a = neueFiliale(*s, QStringLiteral("Gross"), 0, 3999);
         stammpersonal(a);
@@ -393,7 +393,7 @@ private slots:
 
     // Message boxes: the deposit payout first, then the overloads; the money
     // is booked after both.
-    void reihenfolgeDerMeldungsboxen() {
+    void festgeldBoxVorUeberlastungsBoxen() {
         auto s = leeresSpiel(1000);
         Filiale& f = beispielFiliale(*s);
         f.Kunden = 1990;  // 2500 guests: too many for one waiter and one cook

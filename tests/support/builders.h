@@ -1,10 +1,12 @@
-// Small builders for the simulation tests: a branch in a rented house, staff,
-// furniture and dishes written straight into the game state.
+// Builders shared by the model and simulation tests: a branch in a rented
+// house, staff, furniture and dishes written straight into the game state.
 #pragma once
 
 #include "gastrolux/model/gamestate.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace gastrolux::test {
 
@@ -50,13 +52,18 @@ inline void stuehle(Filiale& f, int anzahl, int qualitaet = 1) {
     }
 }
 
+inline void tisch(Filiale& f, int qualitaet = 1, int plaetze = 4) {
+    Tisch& t = f.Tische[f.TischAnzahl++];
+    t.Name = QStringLiteral("Tisch");
+    t.Qualitaet = static_cast<int16_t>(qualitaet);
+    t.Zustand = 100;
+    t.Plaetze = static_cast<int16_t>(plaetze);
+}
+
+/// Tables of four seats.
 inline void tische(Filiale& f, int anzahl, int qualitaet = 1) {
     for (int j = 0; j < anzahl; ++j) {
-        Tisch& t = f.Tische[f.TischAnzahl++];
-        t.Name = QStringLiteral("Tisch");
-        t.Qualitaet = static_cast<int16_t>(qualitaet);
-        t.Zustand = 100;
-        t.Plaetze = 4;
+        tisch(f, qualitaet);
     }
 }
 
