@@ -1,10 +1,10 @@
 // The game program: picks the display, shows the title screen and runs the game.
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
-#include "gastrolux/screens/display.h"
-#include "gastrolux/screens/gamestart.h"
-#include "gastrolux/screens/paths.h"
-#include "gastrolux/screens/screenframe.h"
+#include "gastrolux/screens/common/paths.h"
+#include "gastrolux/screens/frame/display.h"
+#include "gastrolux/screens/frame/screenframe.h"
+#include "gastrolux/screens/title/gamestart.h"
 
 #include <QApplication>
 #include <QFont>

@@ -10,6 +10,7 @@
 //    treated like 0), StuhlAnzahl, TischAnzahl, RezepteAnzahl.
 #pragma once
 
+#include "gastrolux/model/ansicht.h"
 #include "gastrolux/model/dynamicvalue.h"
 
 #include <QDate>
@@ -214,8 +215,8 @@ public:
     DynamicValue AltMoebelFlag;     ///< legacy, never set by a rule
     int16_t BewerberAnzahl = 0;     ///< last index of the applicant pool
     int16_t RezepteAnzahl = 0;      ///< count of catalogue recipes
-    QString Ansicht;                ///< current view: "Stadt", "Speisekarte", ...
-    int16_t GrenzeXMin = 0;         ///< city map limits in map pixels
+    gastrolux::Ansicht Ansicht = gastrolux::Ansicht::Stadt;  ///< current view
+    int16_t GrenzeXMin = 0;                                  ///< city map limits in map pixels
     int16_t GrenzeXMax = 0;
     int16_t GrenzeYMin = 0;
     int16_t GrenzeYMax = 0;

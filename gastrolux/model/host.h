@@ -9,6 +9,20 @@ namespace gastrolux {
 
 enum class Sound { Klick, Buget, Klong };
 
+/// What a rule changed, for the screens that show it.
+enum class Bereich {
+    Datum,        ///< the date (every day)
+    Kurs,         ///< the share prices' day step (only while the bank view is current)
+    Trends,       ///< the dish trends (every month change)
+    Filialen,     ///< branches opened, bought or switched; the current branch
+    Moebel,       ///< furniture bought, worn or repaired
+    Personal,     ///< applicants and employees
+    Speisekarte,  ///< a branch's menu
+    Lager,        ///< warehouses and their assignment
+    Werbung,      ///< campaigns
+    Bank,         ///< loan, fixed deposit and shares owned
+};
+
 class GameHost {
 public:
     virtual ~GameHost() = default;
@@ -33,16 +47,9 @@ public:
     /// Hides the city view if it is shown (before a modal screen).
     virtual void versteckeStadt() {}
 
-    // Refresh hooks: the state changed, the screens may redraw.
-    virtual void datumGeaendert() {}
-    /// The stock screen's price step; called only while the bank view is current.
-    virtual void kursSchritt() {}
-    /// The furniture list and its repair cost of the current branch.
-    virtual void moebelGeaendert() {}
-    /// The bank screen (totals, loan and deposit pages, stock lists).
-    virtual void bankGeaendert() {}
-    /// The trends screen.
-    virtual void trendsGeaendert() {}
+    /// The state changed in `bereich`: every screen that shows it refreshes
+    /// itself from the state. The one refresh call of the rules.
+    virtual void geaendert(Bereich bereich) { (void)bereich; }
 };
 
 }  // namespace gastrolux

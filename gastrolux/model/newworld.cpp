@@ -140,7 +140,7 @@ bool setupNewWorld(GameState& s, RandomSource& r, const NewWorldHooks& hooks, QS
     // 12 (HoverFarbe is read from the house panel by the screens)
     s.DepotAnzahl = -1;
     s.FilialenAnzahl = -1;
-    s.Ansicht = QStringLiteral("Stadt");
+    s.Ansicht = Ansicht::Stadt;
     // No step names the legacy list, but a new game has none: a savegame
     // writes "-1 " and no legacy group for it.
     s.AltMoebelAnzahl = -1;

@@ -120,7 +120,7 @@ bool festgeldAnlegen(GameState& s, const BankWerte& w, GameHost& host) {
     s.FestgeldSumme += w.festgeldBetrag;
     s.FestgeldZins = laufzeitZinsGespeichert(w.festgeldLaufzeit);
     s.FestgeldMonate = static_cast<int16_t>(laufzeitMonate(w.festgeldLaufzeit));
-    host.bankGeaendert();
+    host.geaendert(Bereich::Bank);
     return true;
 }
 
@@ -137,7 +137,7 @@ bool kreditAufnehmen(GameState& s, const BankWerte& w, GameHost& host) {
     // The loan pays out in whole dollars: the cents of the balance are dropped.
     s.setGeld(Int(s.geld()) + w.kreditBetrag);
     s.KreditSumme += w.kreditBetrag;
-    host.bankGeaendert();
+    host.geaendert(Bereich::Bank);
     return true;
 }
 
@@ -151,7 +151,7 @@ bool kreditZurueckzahlen(GameState& s, const BankWerte& w, GameHost& host) {
     }
     s.setGeld(s.geld() - w.kreditBetrag);
     s.KreditZins = DynamicValue::number(0);
-    host.bankGeaendert();
+    host.geaendert(Bereich::Bank);
     return true;
 }
 

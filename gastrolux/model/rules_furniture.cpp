@@ -107,7 +107,7 @@ bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host,
         ++f.TischAnzahl;
     }
     s.setGeld(s.geld() - preis);
-    host.moebelGeaendert();
+    host.geaendert(Bereich::Moebel);
     return true;
 }
 
@@ -174,7 +174,7 @@ void reparieren(GameState& s, MoebelListe& liste, GameHost& host) {
     }
     // The refresh finds no cost now and keeps the remembered one: the player
     // pays what was shown before the click.
-    host.moebelGeaendert();
+    host.geaendert(Bereich::Moebel);
     const int kosten = liste.gemerkteKosten;
     s.setGeld(s.geld() - kosten);
     host.meldung(QStringLiteral("Alle Möbel wurden für ") + QString::number(kosten) +

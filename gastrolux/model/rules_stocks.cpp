@@ -165,7 +165,7 @@ bool aktienKaufen(GameState& s, AktienSeite& seite, GameHost& host, const Mengen
     p.Anzahl = *anzahl;
     p.Kaufkurs = kaufkurs;
 
-    host.bankGeaendert();
+    host.geaendert(Bereich::Bank);
     postenGewaehlt(seite, s.DepotAnzahl);
     return true;
 }
@@ -188,7 +188,7 @@ bool aktienVerkaufen(GameState& s, AktienSeite& seite, GameHost& host) {
 
     // A sold lot is never left chosen.
     firmaGewaehlt(seite, 0);
-    host.bankGeaendert();
+    host.geaendert(Bereich::Bank);
     return true;
 }
 

@@ -39,7 +39,7 @@ void kreditZinsBuchen(GameState& s, const BankWerte& bank) {
 void bankMonatsende(GameState& s, GameHost& host, const BankWerte& bank) {
     festgeldBuchen(s, host);
     kreditZinsBuchen(s, bank);
-    host.bankGeaendert();
+    host.geaendert(Bereich::Bank);
 }
 
 }  // namespace gastrolux

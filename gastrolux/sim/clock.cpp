@@ -95,8 +95,8 @@ bool Spieluhr::tick() {
         if (s_.KursTag < kKursTage - 1) {
             ++s_.KursTag;
         }
-        if (s_.Ansicht == QLatin1String("Bank/Aktien")) {
-            host_.kursSchritt();
+        if (s_.Ansicht == Ansicht::BankAktien) {
+            host_.geaendert(Bereich::Kurs);
         }
     }
 
@@ -118,13 +118,13 @@ bool Spieluhr::tick() {
         monatsende();
     }
 
-    host_.datumGeaendert();
+    host_.geaendert(Bereich::Datum);
     return true;
 }
 
 void Spieluhr::monatsende() {
     Berechne(s_, rnd_);
-    host_.trendsGeaendert();
+    host_.geaendert(Bereich::Trends);
     if (s_.FilialenAnzahl < 0) {
         return;
     }

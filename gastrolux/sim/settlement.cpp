@@ -146,7 +146,7 @@ void ersterAbbruch(Abrechnung& a) {
     a.bericht.Einnahmen = QStringLiteral("0");
     ergebnisFarbeUndKnopf(a, -a.kosten);
     a.s.setGeld(Int(a.s.geld()) - a.kosten);
-    a.host.moebelGeaendert();
+    a.host.geaendert(Bereich::Moebel);
 }
 
 void zufriedenheit(Abrechnung& a) {
@@ -165,7 +165,7 @@ void zweiterAbbruch(Abrechnung& a) {
     ergebnisFarbeUndKnopf(a, -a.kosten);
     a.s.setGeld(a.s.geld() - a.kosten);
     a.bericht.zufriedenheitSichtbar = false;
-    a.host.moebelGeaendert();
+    a.host.geaendert(Bereich::Moebel);
 }
 
 /// Returns false when no branch opened and the settlement has ended.
@@ -292,7 +292,7 @@ void Rechne(GameState& s, GameHost& host, RandomSource& rnd, const BankWerte& ba
     bericht.meldungenKnopfSichtbar = !bericht.meldungen.isEmpty();
     ueberlastungPruefen(a);
     buchen(a);
-    host.moebelGeaendert();
+    host.geaendert(Bereich::Moebel);
 }
 
 }  // namespace gastrolux

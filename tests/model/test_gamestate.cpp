@@ -21,7 +21,7 @@ private slots:
         QCOMPARE(s->FilialenAnzahl, 0);
         QCOMPARE(s->KreditSumme, 0.0);
         QCOMPARE(s->AktFiliale, 0);
-        QVERIFY(s->Ansicht.isEmpty());
+        QCOMPARE(s->Ansicht, Ansicht::Stadt);
         QCOMPARE(s->Filialen[99].Kunden, 0);
         QVERIFY(s->Filialen[99].Gerichte[99].Name.isEmpty());
         QCOMPARE(s->Aktien[99].Kurs[999], 0.0);

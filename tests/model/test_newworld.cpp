@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(s->FestgeldWert, 0);
         QCOMPARE(s->FestgeldMonate, 0);
         QCOMPARE(s->KursTag, 10);
-        QCOMPARE(s->Ansicht, QStringLiteral("Stadt"));
+        QCOMPARE(s->Ansicht, Ansicht::Stadt);
         QCOMPARE(s->FortschrittEinheit, 2.0);
         QCOMPARE(s->RezepteAnzahl, 20);
 

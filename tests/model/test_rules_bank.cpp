@@ -139,7 +139,7 @@ void TestRulesBank::festgeldHauptweg() {
     BankWerte w;  // 2000 $ for 12 months
     QVERIFY(festgeldAnlegen(*s, w, host));
     QVERIFY(host.meldungen.isEmpty());
-    QCOMPARE(host.log, QStringList{"bankGeaendert"});
+    QCOMPARE(host.log, QStringList{"geaendert:Bank"});
     QCOMPARE(s->geld(), 4000.0);
     QCOMPARE(s->FestgeldWert, 2000);
     QCOMPARE(s->FestgeldSumme, 3000.0);
@@ -180,7 +180,7 @@ void TestRulesBank::festgeldZuTeuer() {
     BankWerte w;
     QVERIFY(!festgeldAnlegen(*s, w, host));
     QCOMPARE(host.meldungen, QStringList{kDepotZuTeuer});
-    QVERIFY(!host.log.contains("bankGeaendert"));
+    QVERIFY(!host.log.contains("geaendert:Bank"));
     QCOMPARE(s->geld(), 1999.5);
     QCOMPARE(s->FestgeldWert, 0);
     QCOMPARE(s->FestgeldSumme, 0.0);
@@ -209,7 +209,7 @@ void TestRulesBank::kreditAufnehmenUndZurueckzahlen() {
     QCOMPARE(s->KreditZins, DynamicValue::text("7,8"));
     QCOMPARE(s->AnBankGezahlt, DynamicValue::number(0));
     QCOMPARE(s->KreditSumme, 2000.0);
-    QCOMPARE(host.log.last(), QStringLiteral("bankGeaendert"));
+    QCOMPARE(host.log.last(), QStringLiteral("geaendert:Bank"));
 
     KreditSeite seite = kreditSeite(*s, w);
     QVERIFY(!seite.aufnehmen);
@@ -226,7 +226,7 @@ void TestRulesBank::kreditAufnehmenUndZurueckzahlen() {
     QCOMPARE(s->geld(), 0.0);
     QCOMPARE(s->KreditZins.toNumber(), 0.0);
     QCOMPARE(s->AnBankGezahlt, DynamicValue::number(156));
-    QCOMPARE(host.log, QStringList{"bankGeaendert"});
+    QCOMPARE(host.log, QStringList{"geaendert:Bank"});
     seite = kreditSeite(*s, w);
     QVERIFY(seite.aufnehmen);
     QVERIFY(!seite.zurueckzahlen);
@@ -240,7 +240,7 @@ void TestRulesBank::kreditZurueckzahlenZuTeuer() {
     BankWerte w;
     QVERIFY(!kreditZurueckzahlen(*s, w, host));
     QCOMPARE(host.meldungen, QStringList{kRueckzahlungZuTeuer});
-    QVERIFY(!host.log.contains("bankGeaendert"));
+    QVERIFY(!host.log.contains("geaendert:Bank"));
     QCOMPARE(s->geld(), 1999.99);
     QCOMPARE(s->KreditZins, DynamicValue::text("7,8"));
 }

@@ -34,9 +34,11 @@ std::unique_ptr<GameState> filiale(double geld) {
 class ListenHost : public RecordingHost {
 public:
     ListenHost(const GameState& s, MoebelListe& liste) : s_(s), liste_(liste) {}
-    void moebelGeaendert() override {
-        RecordingHost::moebelGeaendert();
-        letzte = fillUp(s_, liste_);
+    void geaendert(Bereich bereich) override {
+        RecordingHost::geaendert(bereich);
+        if (bereich == Bereich::Moebel) {
+            letzte = fillUp(s_, liste_);
+        }
     }
     MoebelUebersicht letzte;
 
@@ -146,7 +148,7 @@ void TestRulesFurniture::buyChecksInOrder() {
     }
     const int stueckeDanach = f.TischAnzahl + f.StuhlAnzahl;
     QCOMPARE(stueckeDanach, tische + stuehle + (gekauft ? 1 : 0));
-    QCOMPARE(host.log.contains(QStringLiteral("moebelGeaendert")), gekauft);
+    QCOMPARE(host.log.contains(QStringLiteral("geaendert:Moebel")), gekauft);
 }
 
 void TestRulesFurniture::seventhChairAtTablesOfTwoAndFourIsRefused() {
@@ -230,7 +232,7 @@ void TestRulesFurniture::listFiguresAndRepair() {
     QCOMPARE(s->geld(), -37.0);  // no money test
     QCOMPARE(geldBeiMeldung, -37.0);
     QCOMPARE(host.meldungen, QStringList{QStringLiteral("Alle Möbel wurden für 137 $ repariert")});
-    QCOMPARE(host.log.first(), QStringLiteral("moebelGeaendert"));
+    QCOMPARE(host.log.first(), QStringLiteral("geaendert:Moebel"));
     QVERIFY(!host.letzte.reparierenSichtbar);
     QVERIFY(host.letzte.kostenText.isEmpty());
     for (int i = 0; i < 2; ++i) {

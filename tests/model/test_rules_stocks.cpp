@@ -81,7 +81,7 @@ void TestRulesStocks::kaufenUndVerkaufen() {
     Dialog dialog;  // confirms the "50" in the box
 
     QVERIFY(aktienKaufen(*s, seite, host, dialog.fuer(host)));
-    QCOMPARE(host.log, (QStringList{"uhrStopp", "dialog", "uhrStart", "bankGeaendert"}));
+    QCOMPARE(host.log, (QStringList{"uhrStopp", "dialog", "uhrStart", "geaendert:Bank"}));
     QVERIFY(!dialog.uhrLiefImDialog);
     QVERIFY(host.meldungen.isEmpty());
     QCOMPARE(s->geld(), 2550.0);
@@ -106,7 +106,7 @@ void TestRulesStocks::kaufenUndVerkaufen() {
     host.log.clear();
     QVERIFY(aktienVerkaufen(*s, seite, host));
     QCOMPARE(host.log,
-             (QStringList{"meldung: Die Aktien wurden für 4000 $ verkauft!", "bankGeaendert"}));
+             (QStringList{"meldung: Die Aktien wurden für 4000 $ verkauft!", "geaendert:Bank"}));
     QCOMPARE(s->geld(), 6550.0);
     QCOMPARE(int(s->DepotAnzahl), -1);
     QVERIFY(postenListe(*s).isEmpty());

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "gastrolux/city/cityview.h"
-#include "gastrolux/screens/gamehost.h"
-#include "gastrolux/screens/mainwindow.h"
-#include "gastrolux/screens/soundplayer.h"
+#include "gastrolux/screens/common/soundplayer.h"
+#include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/frame/screenhost.h"
 #include "glanzknopf/pmbutton.h"
 #include "support/testsupport.h"
 

@@ -50,7 +50,7 @@ private slots:
             QStringList{QStringLiteral("Die Laufzeit ihres angelegten Festgeldes ist vorbei. "
                                        "Ihnen wurden ") +
                         QString::number(auszahlung) + QStringLiteral(" $ auf das Konto gezahlt")});
-        QCOMPARE(host.log.count(QStringLiteral("bankGeaendert")), monate);
+        QCOMPARE(host.log.count(QStringLiteral("geaendert:Bank")), monate);
 
         // Nothing runs any more: no interest, no second payout.
         bankMonatsende(*s, host, bank);
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(s->geld(), 1000.0);
         QCOMPARE(s->AnBankGezahlt, DynamicValue::number(312));
         QCOMPARE(s->KreditVerlust, 0.0);
-        QCOMPARE(host.log.count(QStringLiteral("bankGeaendert")), 2);
+        QCOMPARE(host.log.count(QStringLiteral("geaendert:Bank")), 2);
     }
 };
 

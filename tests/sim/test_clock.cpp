@@ -26,7 +26,7 @@ struct Runde {
     Filiale& geschlosseneFiliale(int miete = 0) {
         return neueFiliale(*s, QStringLiteral("Leer"), miete);
     }
-    int tage() const { return host.log.count(QStringLiteral("datumGeaendert")); }
+    int tage() const { return host.log.count(QStringLiteral("geaendert:Datum")); }
 };
 
 }  // namespace
@@ -71,9 +71,9 @@ private slots:
         r.s->Datum = von;
         QVERIFY(r.uhr.tick());
         QCOMPARE(r.s->Datum, nach);
-        QCOMPARE(r.host.log.count(QStringLiteral("trendsGeaendert")), monatsende ? 1 : 0);
+        QCOMPARE(r.host.log.count(QStringLiteral("geaendert:Trends")), monatsende ? 1 : 0);
         QCOMPARE(r.host.berichte, monatsende ? 1 : 0);
-        QCOMPARE(r.host.log.last(), QStringLiteral("datumGeaendert"));
+        QCOMPARE(r.host.log.last(), QStringLiteral("geaendert:Datum"));
         QVERIFY(r.host.laeuft);
     }
 
@@ -91,17 +91,17 @@ private slots:
         r.uhr.tick();
         QVERIFY(!uhrLiefBeiMeldung);
         const QStringList erwartet{
-            QStringLiteral("trendsGeaendert"),
+            QStringLiteral("geaendert:Trends"),
             QStringLiteral("uhrStopp"),
             QStringLiteral("sound"),
             QStringLiteral("meldung: Die Laufzeit ihres angelegten Festgeldes ist vorbei. Ihnen "
                            "wurden 1030 $ auf das Konto gezahlt"),
-            QStringLiteral("bankGeaendert"),
-            QStringLiteral("moebelGeaendert"),
+            QStringLiteral("geaendert:Bank"),
+            QStringLiteral("geaendert:Moebel"),
             QStringLiteral("versteckeStadt"),
             QStringLiteral("bericht"),
             QStringLiteral("uhrStart"),
-            QStringLiteral("datumGeaendert"),
+            QStringLiteral("geaendert:Datum"),
         };
         QCOMPARE(r.host.log, erwartet);
         QCOMPARE(r.bericht.meldungen.size(), 3);  // the empty branch's notices
@@ -115,8 +115,8 @@ private slots:
         r.s->Datum = QDate(2000, 3, 31);
         uhr.tick();
         QCOMPARE(trendListen(*r.s).in.size(), 4);  // the first trends were computed
-        QCOMPARE(r.host.log, (QStringList{QStringLiteral("trendsGeaendert"),
-                                          QStringLiteral("datumGeaendert")}));
+        QCOMPARE(r.host.log, (QStringList{QStringLiteral("geaendert:Trends"),
+                                          QStringLiteral("geaendert:Datum")}));
         QCOMPARE(r.bericht.Gaeste, QStringLiteral("Anzahl Gäste:"));
     }
 
@@ -130,19 +130,19 @@ private slots:
         QCOMPARE(r.tage(), 31);
         QVERIFY(r.uhr.monatBeenden());
         QCOMPARE(r.s->KursTag, 16);
-        QVERIFY(!r.host.log.contains(QStringLiteral("kursSchritt")));
+        QVERIFY(!r.host.log.contains(QStringLiteral("geaendert:Kurs")));
         QVERIFY(!r.rnd.erschoepft());
     }
 
     void kursSchrittNurInDerBankansicht() {
         Runde r;
-        r.s->Ansicht = QStringLiteral("Bank/Aktien");
+        r.s->Ansicht = Ansicht::BankAktien;
         r.s->Datum = QDate(2000, 3, 16);
         r.uhr.tick();
         QCOMPARE(r.s->KursTag, 11);
-        QCOMPARE(r.host.log.count(QStringLiteral("kursSchritt")), 1);
+        QCOMPARE(r.host.log.count(QStringLiteral("geaendert:Kurs")), 1);
         r.uhr.tick();  // the 17th: no stock day
-        QCOMPARE(r.host.log.count(QStringLiteral("kursSchritt")), 1);
+        QCOMPARE(r.host.log.count(QStringLiteral("geaendert:Kurs")), 1);
     }
 
     // The histories end at index 999: the pointer stops there.
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(r.s->Datum, QDate(2000, 4, 1));
         QCOMPARE(r.host.berichte, 1);
         QCOMPARE(r.s->geld(), 5300.0);  // March's rent, settled once
-        QCOMPARE(r.host.log.last(), QStringLiteral("datumGeaendert"));
+        QCOMPARE(r.host.log.last(), QStringLiteral("geaendert:Datum"));
         r.s->Datum = QDate(2000, 4, 30);
         r.uhr.monatBeenden();
         QCOMPARE(r.tage(), 23);  // the last day of a month is exactly one tick

@@ -95,8 +95,8 @@ private slots:
 
         QCOMPARE(host.sounds, std::vector<Sound>{Sound::Buget});
         QCOMPARE(host.log.first(), QStringLiteral("sound"));
-        QCOMPARE(host.log.last(), QStringLiteral("moebelGeaendert"));
-        QVERIFY(host.log.contains(QStringLiteral("bankGeaendert")));
+        QCOMPARE(host.log.last(), QStringLiteral("geaendert:Moebel"));
+        QVERIFY(host.log.contains(QStringLiteral("geaendert:Bank")));
         QVERIFY(host.meldungen.isEmpty());
     }
 
@@ -224,7 +224,7 @@ private slots:
         // branch must be reachable.
         QVERIFY(!bericht.EAGruen);
         QVERIFY(bericht.meldungenKnopfSichtbar);
-        QCOMPARE(host.log.last(), QStringLiteral("moebelGeaendert"));
+        QCOMPARE(host.log.last(), QStringLiteral("geaendert:Moebel"));
     }
 
     // No branch opens: satisfaction and customers still move, the costs are
@@ -416,7 +416,7 @@ private slots:
         QVERIFY(host.meldungen[2].startsWith(QStringLiteral("Die Köche")));
         QCOMPARE(geldBeiMeldung, (QList<double>{3080, 3080, 3080}));
         QVERIFY(s->geld() > 3080);
-        const int bank = host.log.indexOf(QStringLiteral("bankGeaendert"));
+        const int bank = host.log.indexOf(QStringLiteral("geaendert:Bank"));
         QVERIFY(bank > host.log.indexOf(QStringLiteral("meldung: ") + host.meldungen[0]));
         QVERIFY(bank < host.log.indexOf(QStringLiteral("meldung: ") + host.meldungen[1]));
     }

@@ -97,7 +97,7 @@ inline std::unique_ptr<GameState> leeresSpiel(double geld = 6000) {
     s->DepotAnzahl = -1;
     s->Datum = QDate(2000, 3, 1);
     s->KursTag = 10;
-    s->Ansicht = QStringLiteral("Stadt");
+    s->Ansicht = Ansicht::Stadt;
     s->setGeld(geld);
     return s;
 }

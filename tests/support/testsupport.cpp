@@ -56,4 +56,10 @@ float SeededRandom::Rnd() {
     return uniformFromBits(static_cast<uint32_t>(z >> 40));
 }
 
+void RecordingHost::geaendert(Bereich bereich) {
+    static const char* const kNamen[] = {"Datum",    "Kurs",        "Trends", "Filialen", "Moebel",
+                                         "Personal", "Speisekarte", "Lager",  "Werbung",  "Bank"};
+    log << QStringLiteral("geaendert:") + QString::fromLatin1(kNamen[static_cast<int>(bereich)]);
+}
+
 }  // namespace gastrolux::test

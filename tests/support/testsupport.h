@@ -27,11 +27,8 @@ public:
     void zeigeMonatsbericht() override;
     void beenden() override;
     void versteckeStadt() override { log << QStringLiteral("versteckeStadt"); }
-    void datumGeaendert() override { log << QStringLiteral("datumGeaendert"); }
-    void kursSchritt() override { log << QStringLiteral("kursSchritt"); }
-    void moebelGeaendert() override { log << QStringLiteral("moebelGeaendert"); }
-    void bankGeaendert() override { log << QStringLiteral("bankGeaendert"); }
-    void trendsGeaendert() override { log << QStringLiteral("trendsGeaendert"); }
+    /// Logs the area as "geaendert:<area>", e.g. "geaendert:Moebel".
+    void geaendert(Bereich bereich) override;
 
     QStringList meldungen;
     QStringList log;

@@ -1,0 +1,93 @@
+#include "gastrolux/screens/common/framedialog.h"
+
+#include "glanzknopf/pmbutton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace gastrolux {
+
+QFont comicFont(double punkte, bool fett) {
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+FrameDialog::FrameDialog(QWidget* parent, QSize groesse)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setFixedSize(groesse);
+    setModal(true);
+}
+
+QLabel* FrameDialog::text(const QString& inhalt, const QRect& r, double punkte, bool fett) {
+    auto* l = new QLabel(inhalt, this);
+    l->setGeometry(r);
+    l->setWordWrap(true);
+    l->setFont(comicFont(punkte, fett));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kGelb);
+    l->setPalette(p);
+    return l;
+}
+
+Glanzknopf::pmbutton* FrameDialog::knopf(const QString& caption, QPoint pos) {
+    auto* b = new Glanzknopf::pmbutton(this);
+    b->setCaption(caption);
+    b->move(pos);
+    return b;
+}
+
+void FrameDialog::zentriere() {
+    QWidget* p = parentWidget();
+    if (!p) {
+        return;
+    }
+    QWidget* fenster = p->window();
+    const QPoint mitte = fenster->mapToGlobal(fenster->rect().center());
+    move(mitte - QPoint(width() / 2, height() / 2));
+}
+
+void FrameDialog::setHintergrund(const QImage& bild, bool rahmen) {
+    hintergrund_ = bild.size() == size()
+                       ? bild
+                       : bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    rahmen_ = rahmen;
+    update();
+}
+
+void FrameDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (hintergrund_.isNull()) {
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, kDunkelblau.lighter(130));
+        g.setColorAt(1, kDunkelblau.darker(140));
+        p.fillRect(rect(), g);
+    } else {
+        p.drawImage(0, 0, hintergrund_);
+    }
+    if (!rahmen_) {
+        return;
+    }
+    p.setPen(QPen(kGelb, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void FrameDialog::showEvent(QShowEvent* event) {
+    zentriere();
+    QDialog::showEvent(event);
+}
+
+void FrameDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace gastrolux

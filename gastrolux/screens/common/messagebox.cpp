@@ -1,0 +1,186 @@
+// The game's message box and the darkened screen copy behind it.
+#include "gastrolux/screens/common/messagebox.h"
+
+#include "gastrolux/screens/common/modal.h"
+
+#include "gastrolux/city/cityview.h"
+#include "gastrolux/screens/common/framedialog.h"
+
+#include "glanzknopf/pmbutton.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <array>
+#include <memory>
+
+namespace gastrolux {
+namespace {
+
+constexpr int kTitelLinie = 24;
+
+}  // namespace
+
+void dunkleAb(QImage& bild, int staerke) {
+    if (bild.format() != QImage::Format_RGB888) {
+        bild = bild.convertToFormat(QImage::Format_RGB888);
+    }
+    std::array<uchar, 256> tabelle{};
+    for (int c = 0; c < 256; ++c) {
+        tabelle[c] = static_cast<uchar>(staerke * c / 255);
+    }
+    const int bytes = bild.width() * 3;  // rows are padded; the padding stays as it is
+    for (int y = 0; y < bild.height(); ++y) {
+        uchar* zeile = bild.scanLine(y);
+        for (int i = 0; i < bytes; ++i) {
+            zeile[i] = tabelle[zeile[i]];
+        }
+    }
+}
+
+MessageBoxDialog::MessageBoxDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setFixedSize(kGroesse);
+    setModal(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    text_ = new QLabel(this);
+    text_->setGeometry(kTextFeld);
+    text_->setFont(comicFont(9.75));
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = text_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    text_->setPalette(pal);
+
+    ok_ = new Glanzknopf::pmbutton(this);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setCaption(QStringLiteral("OK"));
+    ok_->setFontSize(12);
+    ok_->move((kGroesse.width() - ok_->width()) / 2, kTextFeld.bottom() + 5);
+    connect(ok_, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+}
+
+void MessageBoxDialog::setzeText(const QString& text) {
+    text_->setText(text);
+}
+
+QString MessageBoxDialog::text() const {
+    return text_->text();
+}
+
+void MessageBoxDialog::setzeHintergrund(const QImage& bild) {
+    hintergrund_ = bild;
+    update();
+}
+
+void MessageBoxDialog::reject() {
+    accept();
+}
+
+void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageBoxDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (hintergrund_.isNull()) {
+        p.fillRect(rect(), Qt::black);
+    } else {
+        p.drawImage(rect(), hintergrund_);
+    }
+    p.setPen(QPen(kGelb, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    p.setPen(QPen(kGelb, 1));
+    p.drawLine(2, kTitelLinie, width() - 3, kTitelLinie);
+    p.setFont(comicFont(9.75, true));
+    p.drawText(QRect(2, 2, width() - 4, kTitelLinie - 2), Qt::AlignCenter,
+               QStringLiteral("Meldung"));
+}
+
+MessageBox::MessageBox(QWidget* hauptfenster, GameState& s, ModalRunner& modal, CityView* stadt,
+                       QWidget* mittelHintergrund)
+    : hauptfenster_(hauptfenster),
+      s_(s),
+      modal_(modal),
+      host_(modal.host()),
+      stadt_(stadt),
+      mittel_(mittelHintergrund),
+      box_(new MessageBoxDialog(hauptfenster)),
+      standbild_(new QLabel(hauptfenster)) {
+    standbild_->setGeometry(kStadtBild);
+    standbild_->hide();
+}
+
+MessageBox::~MessageBox() {
+    delete box_;
+    delete standbild_;
+}
+
+void MessageBox::zeige(const QString& text) {
+    // A message from inside an open box (it cannot come from the stopped clock,
+    // but from anything else that runs meanwhile) gets a box of its own.
+    std::unique_ptr<MessageBoxDialog> weitere;
+    MessageBoxDialog* box = box_;
+    if (box->isVisible()) {
+        weitere = std::make_unique<MessageBoxDialog>(hauptfenster_);
+        box = weitere.get();
+    }
+
+    if (mittel_) {
+        mittel_->hide();
+    }
+    box->setzeText(text);
+    const bool stadtAnsicht = s_.Ansicht == Ansicht::Stadt;
+    QPixmap sicherung;
+    if (stadtAnsicht) {
+        sicherung = hauptfenster_->grab(kStadtBild);
+    }
+
+    // The backdrop is what the screen shows under the box, live city view included.
+    QImage hinter = hauptfenster_->grab(kBox).toImage().convertToFormat(QImage::Format_RGB888);
+    dunkleAb(hinter, kStaerke);
+    box->setzeHintergrund(hinter);
+    box->move(hauptfenster_->mapToGlobal(kBox.topLeft()));
+    if (stadtAnsicht) {
+        // The still picture goes up before the live view goes away, so the city
+        // never blinks black behind the box.
+        standbild_->setPixmap(sicherung);
+        standbild_->raise();
+        standbild_->show();
+        if (stadt_) {
+            stadt_->verstecke();
+        }
+    }
+    QCoreApplication::processEvents();
+
+    // The city already gave way to its still picture above.
+    modal_.halten(
+        [&] {
+            host_.sound(Sound::Klong);
+            box->exec();
+        },
+        {.stadtVerstecken = false});
+
+    if (s_.Ansicht == Ansicht::Stadt) {
+        if (stadt_) {
+            stadt_->zeige();
+        }
+        if (mittel_) {
+            mittel_->show();
+        }
+    }
+    if (standbild_) {
+        standbild_->hide();
+        standbild_->clear();
+    }
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,46 @@
+// The one way a modal screen is run: the city view hidden where the rules say
+// so, the game clock held, and both put back afterwards.
+#pragma once
+
+#include <functional>
+
+class QDialog;
+
+namespace gastrolux {
+
+class CityView;
+class GameHost;
+struct GameState;
+
+/// What happens to the clock when the modal screen closes.
+enum class UhrDanach {
+    WieVorher,  ///< running again only if it ran before
+    Starten,    ///< started in any case (the report, the welcome screen, dialogs of the options)
+};
+
+struct ModalArt {
+    /// Hide the city view while the screen is open; it is shown afterwards
+    /// whenever the city is still the current view.
+    bool stadtVerstecken = true;
+    UhrDanach uhr = UhrDanach::WieVorher;
+};
+
+class ModalRunner {
+public:
+    ModalRunner(GameState& s, GameHost& host) : s_(s), host_(host) {}
+
+    void setStadt(CityView* stadt) { stadt_ = stadt; }
+    GameHost& host() { return host_; }
+
+    /// Runs `dialog` modally; returns its result.
+    int ausfuehren(QDialog& dialog, ModalArt art = {});
+    /// Runs `ablauf` (one or more modal screens in a row) under one hold.
+    void halten(const std::function<void()>& ablauf, ModalArt art = {});
+
+private:
+    GameState& s_;
+    GameHost& host_;
+    CityView* stadt_ = nullptr;
+};
+
+}  // namespace gastrolux

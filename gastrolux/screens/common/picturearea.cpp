@@ -1,0 +1,45 @@
+#include "gastrolux/screens/common/picturearea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace gastrolux {
+
+PictureArea::PictureArea(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void PictureArea::setBild(const QImage& bild) {
+    bild_ = bild;
+    update();
+}
+
+void PictureArea::setBreite(int breite) {
+    resize(breite, height());
+}
+
+void PictureArea::paintEvent(QPaintEvent*) {
+    if (bild_.isNull()) {
+        return;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, bild_);
+}
+
+void PictureArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit gedrueckt(event->position().toPoint());
+    }
+}
+
+void PictureArea::mouseDoubleClickEvent(QMouseEvent*) {
+    // Qt has already delivered the second click as a press; the default
+    // handler would count it once more.
+}
+
+void PictureArea::mouseMoveEvent(QMouseEvent* event) {
+    emit bewegt(event->position().toPoint());
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,18 @@
+#include "gastrolux/screens/common/pictures.h"
+
+#include "gastrolux/screens/common/paths.h"
+
+namespace gastrolux {
+
+QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
+                const QColor& ersatz) {
+    QImage bild(datei(ordner, QStringLiteral("res/") + name));
+    if (!bild.isNull()) {
+        return bild.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage leer(ersatzGroesse, QImage::Format_RGB32);
+    leer.fill(ersatz);
+    return leer;
+}
+
+}  // namespace gastrolux

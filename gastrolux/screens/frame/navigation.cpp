@@ -1,0 +1,174 @@
+// The main screen's navigation: the menu, HideAll, the branch switch, the
+// pointer poll and the online help. Everything a view needs here comes from
+// its row of the view table; its special case lives in its own screen.
+#include "gastrolux/city/cityview.h"
+#include "gastrolux/screens/city/housepanel.h"
+#include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/viewscreen.h"
+#include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/frame/menustrip.h"
+#include "gastrolux/screens/frame/screenhost.h"
+#include "gastrolux/screens/frame/topbar.h"
+
+#include "glanzknopf/pmbutton.h"
+
+#include <QLabel>
+
+namespace gastrolux {
+
+namespace {
+
+const char* const kOhneFiliale =
+    "Um dieses Menü zu öffnen müssen Sie erst eine Filiale mieten. Dies können Sie wenn Sie in "
+    "der Stadtübersicht auf den Button 'Suchen' klicken und auf 'Mieten' klicken. Mehr dazu "
+    "erfahren Sie in der Hilfe";
+
+const char* const kNurEineFiliale =
+    "Sie können logischerweise erst zur nächsten Filiale  scrollen, wenn Sie  mindestens 2 "
+    "Filialen besitzen!";
+
+}  // namespace
+
+void MainWindow::menuKlick(int e) {
+    if (e < 0 || e >= kMenuEintraege) {
+        return;
+    }
+    const auto eintrag = static_cast<MenuEintrag>(e);
+    // The sound comes first, also for an entry that is then refused.
+    const bool buget = eintrag == MenuEintrag::Bugetuebersicht || eintrag == MenuEintrag::Bank;
+    host_->sound(buget ? Sound::Buget : Sound::Klick);
+
+    const std::optional<Ansicht> ziel = ansichtVonEintrag(eintrag);
+    if (!ziel) {
+        // "Bugetübersicht" opens the report over the current view.
+        zeigeBericht();
+    } else {
+        // Any other choice ends the stop of the options view.
+        uhrStart();
+        const AnsichtZeile& zeile = ansichtZeile(*ziel);
+        if (s_.FilialenAnzahl < 0 && zeile.brauchtFiliale) {
+            host_->meldung(QString::fromUtf8(kOhneFiliale));
+            return;
+        }
+        oeffneAnsicht(*ziel);
+    }
+    changeF2();
+    top_->zeigeTitel(top_->titel()->text());
+}
+
+void MainWindow::oeffneAnsicht(Ansicht a) {
+    const AnsichtZeile& zeile = ansichtZeile(a);
+    hideAll();
+    // Views that name no panel of their own show the search panel's backdrop.
+    QWidget* panel = panels_[static_cast<size_t>(zeile.panel)];
+    if (!panel) {
+        panel = such_;
+    }
+    for (QWidget* p : panels_) {
+        if (p && p != panel) {
+            p->hide();
+        }
+    }
+    such_->suchenKnopf()->hide();
+    panel->show();
+    if (zeile.haeltUhr) {
+        uhrStopp();
+    }
+    s_.Ansicht = a;
+    top_->titel()->setText(QString::fromUtf8(zeile.titel));
+    if (ViewScreen* seite = seiten_[static_cast<size_t>(a)]) {
+        seite->zeigen();
+    } else {
+        leer_->show();
+    }
+}
+
+void MainWindow::registriere(ViewScreen* seite) {
+    seiten_[static_cast<size_t>(seite->ansicht())] = seite;
+}
+
+void MainWindow::registrierePanel(Seitenpanel p, QWidget* panel) {
+    panels_[static_cast<size_t>(p)] = panel;
+}
+
+void MainWindow::registriereFenster(QWidget* fenster) {
+    fenster_.push_back(fenster);
+}
+
+void MainWindow::hideAll() {
+    leer_->hide();
+    for (ViewScreen* seite : seiten_) {
+        if (seite) {
+            seite->verstecken();
+        }
+    }
+    for (QWidget* f : fenster_) {
+        f->hide();
+    }
+}
+
+void MainWindow::changeF() {
+    folgeFiliale(false);
+}
+
+void MainWindow::changeF2() {
+    folgeFiliale(true);
+}
+
+void MainWindow::folgeFiliale(bool nachMenue) {
+    if (s_.FilialenAnzahl < 0 || !ansichtZeile(s_.Ansicht).folgtFiliale) {
+        return;
+    }
+    if (ViewScreen* seite = seiten_[static_cast<size_t>(s_.Ansicht)]) {
+        seite->filialeGewechselt(nachMenue);
+    }
+}
+
+void MainWindow::filialeWechseln(bool rechts) {
+    if (s_.FilialenAnzahl < 1) {
+        host_->meldung(QString::fromUtf8(kNurEineFiliale));
+        return;
+    }
+    if (rechts) {
+        s_.AktFiliale = s_.AktFiliale >= s_.FilialenAnzahl ? 0 : s_.AktFiliale + 1;
+    } else {
+        s_.AktFiliale = s_.AktFiliale <= 0 ? s_.FilialenAnzahl : s_.AktFiliale - 1;
+    }
+    zeigeFilialName();
+    changeF();
+}
+
+void MainWindow::zeigeFilialName() {
+    top_->setFilialName(s_.FilialenAnzahl < 0 ? QString() : s_.aktFiliale().Name);
+}
+
+void MainWindow::zeigerPoll(QPoint p) {
+    if (p.y() > 90) {
+        top_->versteckeKnopfGlows();
+    }
+    if (p.x() <= 60) {
+        imStreifen_ = true;
+        return;
+    }
+    if (!top_->glowSichtbar()) {
+        status_->clear();
+    }
+    if (imStreifen_ || erstePoll_) {
+        menu_->verlassen();
+        imStreifen_ = false;
+        erstePoll_ = false;
+    }
+}
+
+void MainWindow::onlineHilfe() {
+    const AnsichtZeile& zeile = ansichtZeile(s_.Ansicht);
+    if (hilfe_) {
+        hilfe_(QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz);
+        return;
+    }
+    host_->meldung(QStringLiteral(
+        "Die Onlinehilfe kann im Spiel noch nicht angezeigt werden. Sie folgt mit der nächsten "
+        "Version des Gastrolux."));
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,59 @@
+#include "gastrolux/screens/frame/screenhost.h"
+
+#include "gastrolux/city/cityview.h"
+#include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/screencontext.h"
+#include "gastrolux/screens/common/soundplayer.h"
+#include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/sim/clock.h"
+
+#include <QMessageBox>
+
+namespace gastrolux {
+
+void ScreenHost::meldung(const QString& text) {
+    gezeigt_ << text;
+    w_.zeigeMeldung(text);
+}
+
+void ScreenHost::systemMeldung(const QString& text) {
+    gezeigt_ << text;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Gastrolux"), text, QMessageBox::Ok,
+                    &w_);
+    w_.modal().ausfuehren(box, {.stadtVerstecken = false});
+}
+
+void ScreenHost::sound(Sound s) {
+    w_.sounds()->spiele(s);
+}
+
+void ScreenHost::uhrStopp() {
+    w_.uhrStopp();
+}
+void ScreenHost::uhrStart() {
+    w_.uhrStart();
+}
+bool ScreenHost::uhrLaeuft() const {
+    return w_.uhrLaeuft();
+}
+
+void ScreenHost::zeigeMonatsbericht() {
+    w_.zeigeMonatsberichtNachAbrechnung();
+}
+
+void ScreenHost::beenden() {
+    w_.beenden();
+}
+
+void ScreenHost::versteckeStadt() {
+    if (w_.stadt() && w_.stadt()->isVisible()) {
+        w_.stadt()->verstecke();
+    }
+}
+
+void ScreenHost::geaendert(Bereich bereich) {
+    emit w_.aktualisierung().geaendert(bereich);
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,43 @@
+// The messages list (Form13): the settlement's notices, one per line, reached
+// from the monthly report and leading back to it.
+#pragma once
+
+#include "gastrolux/screens/common/framedialog.h"
+#include "gastrolux/sim/monthlyreport.h"
+
+class QListWidget;
+
+namespace Glanzknopf {
+class pmbutton;
+}
+
+namespace gastrolux {
+
+class MessagesListDialog : public FrameDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kGroesse{484, 361};
+
+    explicit MessagesListDialog(const Monatsbericht& bericht, QWidget* parent = nullptr);
+
+    /// Takes the lines from the report data (done on every showing).
+    void fuelle();
+    QStringList zeilen() const;
+    Glanzknopf::pmbutton* okKnopf() const { return ok_; }
+
+public slots:
+    /// Closing the window counts as "OK"; Esc does nothing.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Monatsbericht& bericht_;
+    QListWidget* liste_;
+    Glanzknopf::pmbutton* ok_;
+};
+
+}  // namespace gastrolux

@@ -1,0 +1,93 @@
+// The monthly report (Form12) with the last settlement's figures, and the flow
+// between it and the messages list that the clock and the menu open.
+#pragma once
+
+#include "gastrolux/city/cityview.h"
+#include "gastrolux/model/gamestate.h"
+#include "gastrolux/model/host.h"
+#include "gastrolux/screens/common/framedialog.h"
+#include "gastrolux/screens/report/messageslistdialog.h"
+#include "gastrolux/sim/monthlyreport.h"
+
+#include <QPointer>
+
+class QLabel;
+
+namespace Glanzknopf {
+class pmbutton;
+}
+
+namespace gastrolux {
+
+class PictureArea;
+
+class MonthlyReportDialog : public FrameDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kGroesse{484, 361};
+    /// What closed the report.
+    enum Ergebnis { Schliessen = QDialog::Accepted, WichtigeMeldungen = 2 };
+
+    /// `programmOrdner` holds res/bar.png, the satisfaction bar; without it a
+    /// painted bar stands in.
+    MonthlyReportDialog(const Monatsbericht& bericht, const QString& programmOrdner,
+                        QWidget* parent = nullptr);
+
+    /// Takes the figures from the report data (done on every showing).
+    void fuelle();
+
+    Glanzknopf::pmbutton* meldungenKnopf() const { return meldungen_; }
+    Glanzknopf::pmbutton* schliessenKnopf() const { return schliessen_; }
+    /// Where the bar picture starts, in the dialog.
+    static constexpr QPoint kBalken{246, 117};
+    /// The groove the bar lies in, seen where the bar is short.
+    static inline const QColor kRille{10, 18, 45};
+
+public slots:
+    /// Closing the window counts as "Schließen"; Esc does nothing.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* zeile(const QString& beschriftung, int y, const QString& name);
+    QLabel* dollar(int y);
+
+    const Monatsbericht& bericht_;
+    QLabel* gaeste_;
+    QLabel* einnahmen_;
+    QLabel* pk_;
+    QLabel* ea_;
+    QLabel* eaDollar_;
+    PictureArea* balken_;
+    Glanzknopf::pmbutton* meldungen_;
+    Glanzknopf::pmbutton* schliessen_;
+};
+
+/// Opens the report as the clock after a settlement and the menu do, and runs
+/// its back and forth with the messages list until "Schließen".
+class ModalRunner;
+
+class ReportFlow {
+public:
+    ReportFlow(QWidget* parent, ModalRunner& modal, const Monatsbericht& bericht,
+               const QString& programmOrdner);
+    ~ReportFlow();
+
+    /// Hides the city view when it is current, stops the clock, shows the report
+    /// modally and, after "Schließen", starts the clock and brings the city back.
+    void zeigeBericht();
+
+    MonthlyReportDialog* bericht() const { return bericht_; }
+    MessagesListDialog* liste() const { return liste_; }
+
+private:
+    ModalRunner& modal_;
+    QPointer<MonthlyReportDialog> bericht_;
+    QPointer<MessagesListDialog> liste_;
+};
+
+}  // namespace gastrolux

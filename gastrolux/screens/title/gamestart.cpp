@@ -1,0 +1,90 @@
+#include "gastrolux/screens/title/gamestart.h"
+
+#include "gastrolux/screens/common/paths.h"
+#include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/frame/screenframe.h"
+#include "gastrolux/screens/title/creditsscreen.h"
+#include "gastrolux/screens/title/titlescreen.h"
+
+#include <QMessageBox>
+#include <QProcess>
+
+#include <cstdlib>
+
+namespace gastrolux {
+
+namespace {
+
+const char* const kSupport = "support@gastrolux.example.org";
+
+}  // namespace
+
+QString GameStart::startFehler(const QString& grund) {
+    return QStringLiteral("Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:") + grund +
+           QStringLiteral(" Bitte benachrichtigen Sie mich (") + QString::fromLatin1(kSupport) +
+           QStringLiteral(")");
+}
+
+GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen)
+    : s_(s), rnd_(rnd), ordner_(ordner), rahmen_(rahmen) {
+    beenden = [] { std::_Exit(0); };
+    hinweis = [this](const QString& text) {
+        QMessageBox::information(titel_ ? static_cast<QWidget*>(titel_) : &rahmen_,
+                                 QStringLiteral("Gastrolux"), text);
+    };
+    titel_ = new TitleScreen(ordner_);
+    rahmen_.setzeSeite(titel_);
+    connect(titel_, &TitleScreen::neuesSpiel, this, &GameStart::neuesSpiel);
+    connect(titel_, &TitleScreen::tutorial, this, [this] { starteHilfe(true); });
+    connect(titel_, &TitleScreen::hilfe, this, [this] { starteHilfe(false); });
+    connect(titel_, &TitleScreen::spielLaden, this, [this] {
+        hinweis(QStringLiteral(
+            "Das Laden von Spielständen folgt mit der nächsten Version des Gastrolux."));
+    });
+    connect(titel_, &TitleScreen::impressum, this, &GameStart::zeigeImpressum);
+    connect(titel_, &TitleScreen::beenden, this, [this] { beenden(); });
+}
+
+bool GameStart::starteHilfe(bool tutorial) {
+    const QString programm = hilfeProgramm(ordner_);
+    // The program and its one argument go to the system as they are: no shell
+    // ever sees them.
+    const QStringList argumente = tutorial ? QStringList{QStringLiteral("t")} : QStringList{};
+    if (QProcess::startDetached(programm, argumente, ordner_ + QStringLiteral("/hilfe"))) {
+        return true;
+    }
+    hinweis(QStringLiteral("Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter \"") +
+            programm + QStringLiteral("\" erwartet."));
+    return false;
+}
+
+void GameStart::zeigeImpressum() {
+    CreditsScreen impressum(ordner_, titel_);
+    impressum.exec();
+}
+
+void GameStart::neuesSpiel() {
+    titel_->zeigeWarten(QStringLiteral("Ein neues Spiel wird gestartet. Bitte warten..."));
+    s_.FortschrittEinheit = 2;
+    haupt_ = new MainWindow(s_, rnd_, ordner_);
+    haupt_->hide();
+    rahmen_.setzeSeite(haupt_);
+    titel_->raise();
+    haupt_->setBeendenAktion(beenden);
+    QString fehler;
+    const bool ok = haupt_->neuesSpiel(
+        [this](int k) { titel_->fortschritt(k, s_.FortschrittEinheit); }, fehler);
+    if (!ok) {
+        hinweis(startFehler(fehler));
+        beenden();
+        return;
+    }
+    haupt_->show();
+    haupt_->raise();
+    haupt_->begruessen();
+    // The title screen is gone for good once the game runs.
+    titel_->hide();
+    titel_->deleteLater();
+}
+
+}  // namespace gastrolux

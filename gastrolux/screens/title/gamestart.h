@@ -1,0 +1,53 @@
+// From the title screen into a running game: the title menu's commands, the
+// new-game setup with its progress bar and the hand-over to the main screen.
+#pragma once
+
+#include "gastrolux/model/gamestate.h"
+#include "gastrolux/model/random.h"
+#include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/title/titlescreen.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace gastrolux {
+
+class ScreenFrame;
+
+class GameStart : public QObject {
+    Q_OBJECT
+
+public:
+    GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen);
+
+    TitleScreen* titel() const { return titel_; }
+    MainWindow* hauptfenster() const { return haupt_; }
+
+    /// "Neues Spiel": sets the world up and shows the main screen with the welcome.
+    void neuesSpiel();
+    /// Starts the help program (tutorial: with the argument "t"); false when it cannot run.
+    bool starteHilfe(bool tutorial);
+
+    /// What ending the program does (tests replace it).
+    std::function<void()> beenden;
+    /// The platform's message box (tests replace it).
+    std::function<void(const QString&)> hinweis;
+
+    /// The start-up failure message for a city view that could not be created.
+    static QString startFehler(const QString& grund);
+
+private:
+    void zeigeImpressum();
+
+    GameState& s_;
+    RandomSource& rnd_;
+    QString ordner_;
+    ScreenFrame& rahmen_;
+    QPointer<TitleScreen> titel_;
+    QPointer<MainWindow> haupt_;
+};
+
+}  // namespace gastrolux

@@ -1,0 +1,307 @@
+// The house panel as a player uses it: searching, paging, the usage choice,
+// renting and buying as branch or warehouse, cancelling and missing money.
+#include "gastrolux/city/cityview.h"
+#include "gastrolux/screens/city/housepanel.h"
+#include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/picturearea.h"
+#include "gastrolux/screens/common/restaurantnamedialog.h"
+#include "gastrolux/screens/frame/topbar.h"
+#include "screens/screentest.h"
+
+#include <QLabel>
+
+using namespace gastrolux;
+using namespace gastrolux::test;
+
+namespace {
+
+/// Leaves exactly the houses `nummern` on offer, each small with the same figures.
+QList<int16_t> biete(GameState& s, std::initializer_list<int> nummern) {
+    for (int i = 0; i <= s.HausAnzahl; ++i) {
+        s.Haeuser[i].Angebot = kNichtAngeboten;
+    }
+    QList<int16_t> liste;
+    for (int h : nummern) {
+        Haus& haus = s.Haeuser[h];
+        haus.Angebot = 0;
+        haus.Miete = 1203;
+        haus.Kaufpreis = 65402;
+        haus.Kunden = 2345;
+        liste << static_cast<int16_t>(h);
+    }
+    return liste;
+}
+
+struct Panel {
+    LaufendesSpiel spiel;
+    QList<int16_t> haeuser;
+    HousePanel* p;
+
+    Panel() : haeuser(biete(*spiel.s, {12, 40, 77})), p(spiel.w->hausPanel()) {
+        emit spiel.w->suchPanel()->suchenKnopf()->Click();
+    }
+    GameState& s() { return *spiel.s; }
+    int gezeigt() { return *p->angebote().haus(); }
+};
+
+}  // namespace
+
+class TestHousePanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void suchenZeigtErstesHaus();
+    void blaetternRundherum();
+    void doppelklickIstZweiterDruck();
+    void nutzungAlsLager();
+    void hoverFarben();
+    void filialeMieten();
+    void mietenOhneGeld();
+    void mietenAbbrechen();
+    void lagerMieten();
+    void kaufen_data();
+    void kaufen();
+    void keinAngebotMehr();
+};
+
+void TestHousePanel::suchenZeigtErstesHaus() {
+    Panel t;
+    MainWindow& w = *t.spiel.w;
+    QVERIFY(w.suchPanel()->isHidden());
+    QVERIFY(t.p->isVisible());
+    QCOMPARE(t.gezeigt(), 12);
+    QCOMPARE(t.p->groesse()->text(), QStringLiteral("Grösse: Klein"));
+    QCOMPARE(t.p->kunden()->text(), QStringLiteral("Potenzielle Kunden: 2345"));
+    QCOMPARE(t.p->miete()->text(), QStringLiteral("Miete: 1203 $"));
+    QCOMPARE(t.p->kaufpreis()->text(), QStringLiteral("Kaufpreis: 65402 $"));
+    QCOMPARE(t.s().ScrollLinks, t.s().Haeuser[12].X - 150);
+    QCOMPARE(t.s().ScrollOben, t.s().Haeuser[12].Y - 100);
+    // Back in the city the search panel returns without its first hint.
+    w.menuKlick(0);
+    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(w.suchPanel()->hinweis()->isHidden());
+}
+
+void TestHousePanel::blaetternRundherum() {
+    Panel t;
+    emit t.p->pfeil(false)->gedrueckt({3, 3});
+    QCOMPARE(t.gezeigt(), 77);
+    QCOMPARE(t.s().ScrollLinks, t.s().Haeuser[77].X - 150);
+    emit t.p->pfeil(true)->gedrueckt({3, 3});
+    QCOMPARE(t.gezeigt(), 12);
+    emit t.p->pfeil(true)->gedrueckt({3, 3});
+    emit t.p->pfeil(true)->gedrueckt({3, 3});
+    QCOMPARE(t.gezeigt(), 77);
+    emit t.p->pfeil(true)->gedrueckt({3, 3});
+    QCOMPARE(t.gezeigt(), 12);
+}
+
+void TestHousePanel::doppelklickIstZweiterDruck() {
+    Panel t;
+    // A double click as Qt delivers it: press, release, press, double click, release.
+    for (QEvent::Type typ :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        maus(t.p->pfeil(true), typ);
+    }
+    QCOMPARE(t.gezeigt(), 77);
+}
+
+void TestHousePanel::nutzungAlsLager() {
+    Panel t;
+    emit t.p->haken(true)->gedrueckt({3, 3});
+    QVERIFY(t.p->angebote().alsLager);
+    QCOMPARE(t.p->miete()->text(), QStringLiteral("Miete: 300 $"));
+    QCOMPARE(t.p->kaufpreis()->text(), QStringLiteral("Kaufpreis: 16350 $"));
+    QVERIFY(t.p->haken(true)->bild() != t.p->haken(false)->bild());
+    maus(t.p->nutzungLabel(false), QEvent::MouseButtonPress);
+    QVERIFY(!t.p->angebote().alsLager);
+    QCOMPARE(t.p->kaufpreis()->text(), QStringLiteral("Kaufpreis: 65402 $"));
+    // Every arrow press returns to "Als Filiale".
+    emit t.p->haken(true)->gedrueckt({3, 3});
+    emit t.p->pfeil(true)->gedrueckt({3, 3});
+    QVERIFY(!t.p->angebote().alsLager);
+    QCOMPARE(t.p->miete()->text(), QStringLiteral("Miete: 1203 $"));
+}
+
+void TestHousePanel::hoverFarben() {
+    Panel t;
+    const QColor normal = QColor::fromRgba(t.s().HoverFarbe);
+    QCOMPARE(normal, t.p->normalFarbe());
+    auto farbe = [&](bool lager) {
+        return t.p->nutzungLabel(lager)->palette().color(QPalette::WindowText);
+    };
+    maus(t.p->nutzungLabel(true), QEvent::MouseMove);
+    QCOMPARE(farbe(true), QColor(Qt::white));
+    QCOMPARE(farbe(false), normal);
+    maus(t.p, QEvent::MouseMove, {100, 560});
+    QCOMPARE(farbe(true), normal);
+}
+
+void TestHousePanel::filialeMieten() {
+    Panel t;
+    MainWindow& w = *t.spiel.w;
+    ModalPilot pilot(t.spiel.uhr());
+    QString vorschlag;
+    bool markiert = false;
+    bool stadtSichtbar = true;
+    pilot.dann([&](QWidget* d) {
+        stadtSichtbar = w.stadt()->isVisible();
+        QCOMPARE(d->objectName(), QStringLiteral("Form3"));
+        auto* feld = d->findChild<QLineEdit*>();
+        vorschlag = feld->text();
+        markiert = feld->selectedText() == feld->text();
+        feld->setText(QStringLiteral("Zum Goldenen Löffel"));
+        QTest::keyClick(feld, Qt::Key_Return);  // Enter acts as "OK"
+    });
+    pilot.ok();
+    emit t.p->mietenKnopf()->Click();
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(!stadtSichtbar);
+    QCOMPARE(vorschlag, QStringLiteral("Filiale Nr. 1"));
+    QVERIFY(markiert);
+    QCOMPARE(t.spiel.meldungen(),
+             QStringList{QStringLiteral("Sie müssen 2000$ für die Einrichtung der Küche zahlen.")});
+    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("4000"));
+    QCOMPARE(t.s().FilialenAnzahl, 0);
+    QCOMPARE(t.s().Filialen[0].HausNr, 12);
+    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Zum Goldenen Löffel"));
+    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(w.uhrLaeuft());
+    // The marker stands on the new branch's house, 100 right of and 160 below its corner.
+    const Haus& h = t.s().Haeuser[12];
+    const QPoint marke(h.X - t.s().ScrollLinks + 360 + 11, h.Y - t.s().ScrollOben + 420 + 16);
+    const QImage markerBild(datenOrdner() + QStringLiteral("/res/ress.bmp"));
+    QCOMPARE(w.stadt()->puffer().pixel(marke) & 0xFFFFFF, markerBild.pixel(11, 16) & 0xFFFFFF);
+    // The house has left the offers.
+    emit w.suchPanel()->suchenKnopf()->Click();
+    QCOMPARE(t.p->angebote().Angebote, (std::vector<int16_t>{40, 77}));
+}
+
+void TestHousePanel::mietenOhneGeld() {
+    Panel t;
+    t.s().setGeld(1500);
+    ModalPilot pilot(t.spiel.uhr());
+    pilot.benenne(QStringLiteral("Pleite-Pizza"));
+    pilot.ok();
+    emit t.p->mietenKnopf()->Click();
+    QCOMPARE(t.spiel.w->topBar()->geld()->text(), QStringLiteral("-500"));
+    QCOMPARE(t.s().Filialen[0].Name, QStringLiteral("Pleite-Pizza"));
+}
+
+void TestHousePanel::mietenAbbrechen() {
+    Panel t;
+    MainWindow& w = *t.spiel.w;
+    ModalPilot pilot(t.spiel.uhr());
+    pilot.benenne(QStringLiteral("egal"), QStringLiteral("Abbrechen"));
+    emit t.p->mietenKnopf()->Click();
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(t.spiel.meldungen().isEmpty());
+    QCOMPARE(t.s().FilialenAnzahl, -1);
+    QCOMPARE(t.s().geld(), 6000.0);
+    QCOMPARE(t.s().Haeuser[12].Angebot, 0);
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(t.p->isVisible());
+    QVERIFY(w.uhrLaeuft());
+}
+
+void TestHousePanel::lagerMieten() {
+    Panel t;
+    MainWindow& w = *t.spiel.w;
+    t.s().LagerAnzahl = 2;
+    emit t.p->pfeil(true)->gedrueckt({3, 3});
+    emit t.p->haken(true)->gedrueckt({3, 3});
+    ModalPilot pilot(t.spiel.uhr());
+    QString vorschlag;
+    pilot.dann([&](QWidget* d) {
+        QCOMPARE(d->objectName(), QStringLiteral("Form11"));
+        QVERIFY(!knopfMit(d, QStringLiteral("Abbrechen")));
+        // There is no way out but "OK": Esc leaves it open.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        auto* feld = d->findChild<QLineEdit*>();
+        vorschlag = feld->text();
+        feld->setText(QStringLiteral("Kühlhaus"));
+        emit knopfMit(d, QStringLiteral("OK"))->Click();
+    });
+    pilot.ok();
+    emit t.p->mietenKnopf()->Click();
+    QCOMPARE(vorschlag, QStringLiteral("Lager Nr. 4"));
+    QCOMPARE(t.s().LagerAnzahl, 3);
+    QCOMPARE(t.s().Lagerhaeuser[3].Name, QStringLiteral("Kühlhaus"));
+    QCOMPARE(t.s().Lagerhaeuser[3].HausNr, 40);
+    QCOMPARE(t.s().geld(), 6000.0);
+    QCOMPARE(t.spiel.meldungen().size(), 1);
+    QVERIFY(t.spiel.meldungen().first().startsWith(
+        QStringLiteral("Sie haben ein neues Lager gemietet.")));
+    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(w.stadt()->isVisible());
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+}
+
+void TestHousePanel::kaufen_data() {
+    QTest::addColumn<bool>("alsLager");
+    QTest::addColumn<double>("geld");
+    QTest::addColumn<double>("danach");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Filiale, genau genug") << false << 65402.0 << 0.0 << QString();
+    QTest::newRow("Filiale, zu wenig")
+        << false << 65401.0 << 65401.0
+        << QStringLiteral("Sie haben zu wenig Geld um dieses Haus zu kaufen!");
+    QTest::newRow("Lager, genug") << true << 20000.0 << 3650.0
+                                  << QStringLiteral("Sie haben ein neues Lager gekauft.");
+    QTest::newRow("Lager, zu wenig")
+        << true << 16349.0 << 16349.0 << QStringLiteral("Sie haben zuwenig Geld!");
+}
+
+void TestHousePanel::kaufen() {
+    QFETCH(bool, alsLager);
+    QFETCH(double, geld);
+    QFETCH(double, danach);
+    QFETCH(QString, meldung);
+    Panel t;
+    t.s().setGeld(geld);
+    if (alsLager) {
+        emit t.p->haken(true)->gedrueckt({3, 3});
+    }
+    const bool genug = danach != geld;
+    ModalPilot pilot(t.spiel.uhr());
+    if (genug) {
+        pilot.benenne(QStringLiteral("Gekauft"));
+    }
+    if (!meldung.isEmpty()) {
+        pilot.ok();
+    }
+    emit t.p->kaufenKnopf()->Click();
+    QCOMPARE(pilot.offen(), 0);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(t.s().geld(), danach);
+    QCOMPARE(t.spiel.w->topBar()->geld()->text(), t.s().geldText());
+    QCOMPARE(t.spiel.meldungen().size(), meldung.isEmpty() ? 0 : 1);
+    if (!meldung.isEmpty()) {
+        QVERIFY(t.spiel.meldungen().first().startsWith(meldung));
+    }
+    QCOMPARE(t.s().FilialenAnzahl, genug && !alsLager ? 0 : -1);
+    QCOMPARE(t.s().LagerAnzahl, genug && alsLager ? 0 : -1);
+    QCOMPARE(t.s().Haeuser[12].Miete, genug ? 0 : 1203);
+    QCOMPARE(t.s().Haeuser[12].Angebot, genug ? kNichtAngeboten : 0);
+    QVERIFY(t.spiel.w->stadt()->isVisible());
+}
+
+void TestHousePanel::keinAngebotMehr() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    biete(*spiel.s, {});
+    ModalPilot pilot(spiel.uhr());
+    pilot.ok();
+    emit w.suchPanel()->suchenKnopf()->Click();
+    QCOMPARE(spiel.meldungen().size(), 1);
+    QVERIFY(spiel.meldungen().first().contains(QStringLiteral("kein Haus mehr")));
+    // Nothing to show: the search panel stays, nothing can be taken.
+    QVERIFY(w.suchPanel()->isVisible());
+    QCOMPARE(spiel.s->FilialenAnzahl, -1);
+}
+
+QTEST_MAIN(TestHousePanel)
+#include "test_housepanel.moc"

@@ -1,0 +1,468 @@
+// The main screen as a player drives it: the menu with and without a branch,
+// branch switching, hover and pointer poll, the clock and the title slide.
+#include "gastrolux/city/cityview.h"
+#include "gastrolux/screens/city/housepanel.h"
+#include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/picturearea.h"
+#include "gastrolux/screens/frame/menustrip.h"
+#include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/report/messageslistdialog.h"
+#include "gastrolux/screens/report/monthlyreportdialog.h"
+#include "gastrolux/screens/title/welcomescreen.h"
+#include "screens/screentest.h"
+
+#include <QLabel>
+
+using namespace gastrolux;
+using namespace gastrolux::test;
+
+namespace {
+
+const QString kOhneFiliale = QStringLiteral(
+    "Um dieses Menü zu öffnen müssen Sie erst eine Filiale mieten. Dies können Sie wenn Sie in "
+    "der Stadtübersicht auf den Button 'Suchen' klicken und auf 'Mieten' klicken. Mehr dazu "
+    "erfahren Sie in der Hilfe");
+const QString kNurEine = QStringLiteral(
+    "Sie können logischerweise erst zur nächsten Filiale  scrollen, wenn Sie  mindestens 2 "
+    "Filialen besitzen!");
+
+/// Gives the game n branches on the first n houses on offer.
+void filialen(GameState& s, int n) {
+    int h = 1;
+    for (int i = 0; i < n; ++i) {
+        while (s.Haeuser[h].Angebot == kNichtAngeboten) {
+            ++h;
+        }
+        s.Haeuser[h].Angebot = kNichtAngeboten;
+        s.Filialen[i].Name = QStringLiteral("Haus %1").arg(i + 1);
+        s.Filialen[i].HausNr = static_cast<int16_t>(h);
+    }
+    s.FilialenAnzahl = static_cast<int16_t>(n - 1);
+    s.AktFiliale = static_cast<int16_t>(n > 0 ? n - 1 : 0);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startZustand();
+    void willkommen();
+    void ohneFilialeAbgelehnt_data();
+    void ohneFilialeAbgelehnt();
+    void ohneFilialeErlaubt();
+    void mitFilialeAnsichten();
+    void optionenHaltenUhr();
+    void filialwechselMitEiner();
+    void filialwechselMitDrei();
+    void menueHover();
+    void titelGleitet();
+    void topBarHover();
+    void tempoUndTag();
+    void monatBeendenOhneFiliale();
+    void berichtMitMeldungen();
+    void berichtOhneMeldungen();
+    void berichtUeberMenue();
+};
+
+void TestMainWindow::startZustand() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("6000"));
+    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("1. März 2000"));
+    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("schneller"));
+    QCOMPARE(w.topBar()->fuellung()->width(), 30);
+    QCOMPARE(w.timer2().interval(), 3000);
+    QVERIFY(w.uhrLaeuft());
+    QCOMPARE(w.status()->text(), QStringLiteral("Willkommen beim Gastrolux"));
+    QVERIFY(w.mittelHintergrund()->isHidden());
+    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(w.suchPanel()->hinweis()->isVisible());
+    QCOMPARE(w.stadt()->geometry(), QRect(61, 88, 560, 480));
+    QCOMPARE(w.topBar()->geometry(), QRect(60, 0, 560, 89));
+    QCOMPARE(w.status()->geometry(), QRect(60, 568, 560, 30));
+    QCOMPARE(w.suchPanel()->parentWidget()->geometry(), QRect(620, 0, 207, 600));
+    // The money label follows every change of the money.
+    spiel.s->setGeld(1234.5);
+    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("1234,5"));
+}
+
+void TestMainWindow::willkommen() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    w.stadt()->verstecke();
+    ModalPilot pilot(spiel.uhr());
+    QString text;
+    pilot.dann([&](QWidget* d) {
+        text = static_cast<WelcomeScreen*>(d)->textFeld()->text();
+        // The tutorial's notice opens over the welcome screen, which stays.
+        emit knopfMit(d, QStringLiteral("Tutorial starten"))->Click();
+        QVERIFY(d->isVisible());
+        emit knopfMit(d, QStringLiteral("Schließen"))->Click();
+    });
+    pilot.ok();
+    w.begruessen();
+    QCOMPARE(pilot.gesehen.size(), 2);
+    QCOMPARE(pilot.gesehen.first(), QStringLiteral("Form2"));
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(text.endsWith(QStringLiteral("aufgerufen. \r\n Viel Spass mit dem Gastrolux!")));
+    QVERIFY(text.startsWith(QStringLiteral("In diesem Spiel geht es darum")));
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(w.uhrLaeuft());
+}
+
+void TestMainWindow::ohneFilialeAbgelehnt_data() {
+    QTest::addColumn<int>("eintrag");
+    QTest::addColumn<int>("sound");
+    for (int e : {1, 2, 3, 4, 5, 6, 8, 9, 10}) {
+        const Sound sound = e == 10 ? Sound::Buget : Sound::Klick;
+        QTest::addRow("%s", qPrintable(MenuStrip::statusText(e))) << e << static_cast<int>(sound);
+    }
+}
+
+void TestMainWindow::ohneFilialeAbgelehnt() {
+    QFETCH(int, eintrag);
+    QFETCH(int, sound);
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    QTest::qWait(100);  // let the title settle where it is
+    const QPoint titelPos = w.topBar()->titel()->pos();
+    const int scroll = spiel.s->ScrollLinks;
+    ModalPilot pilot(spiel.uhr());
+    pilot.ok();
+    w.menuKlick(eintrag);
+    QCOMPARE(spiel.meldungen(), QStringList{kOhneFiliale});
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(spiel.sounds.size(), size_t(2));  // the click, then the box's own sound
+    QCOMPARE(static_cast<int>(spiel.sounds.front()), sound);
+    // Nothing else changed: view, title, content and clock.
+    QCOMPARE(spiel.s->Ansicht, Ansicht::Stadt);
+    QCOMPARE(w.topBar()->titel()->text(), QStringLiteral("Stadtübersicht"));
+    QCOMPARE(w.topBar()->titel()->pos(), titelPos);
+    QVERIFY(!w.topBar()->timer1().isActive());
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(w.leereAnsicht()->isHidden());
+    QCOMPARE(spiel.s->ScrollLinks, scroll);
+    QVERIFY(w.uhrLaeuft());
+}
+
+void TestMainWindow::ohneFilialeErlaubt() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    w.menuKlick(11);
+    QCOMPARE(spiel.s->Ansicht, Ansicht::Optionen);
+    QVERIFY(w.leereAnsicht()->isVisible());
+    QVERIFY(!w.stadt()->isVisible());
+    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
+    w.menuKlick(0);
+    QCOMPARE(spiel.s->Ansicht, Ansicht::Stadt);
+    QCOMPARE(w.topBar()->titel()->text(), QStringLiteral("Stadtübersicht"));
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(w.leereAnsicht()->isHidden());
+    QVERIFY(w.suchPanel()->suchenKnopf()->isVisible());
+    QVERIFY(spiel.meldungen().isEmpty());
+}
+
+void TestMainWindow::mitFilialeAnsichten() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    filialen(*spiel.s, 1);
+    const QStringList namen{QStringLiteral("Stadt"),
+                            QStringLiteral("Arbeitsmarkt"),
+                            QStringLiteral("Angestellte"),
+                            QStringLiteral("Einrichtung"),
+                            QStringLiteral("Speisekarte"),
+                            QStringLiteral("Lagerzuteilung"),
+                            QStringLiteral("Trends"),
+                            QString(),
+                            QStringLiteral("Filialenübersicht"),
+                            QStringLiteral("Werbung"),
+                            QStringLiteral("Bank/Aktien"),
+                            QStringLiteral("Optionen")};
+    for (int e : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+        w.menuKlick(e);
+        QCOMPARE(ansichtName(spiel.s->Ansicht), namen[e]);
+        QCOMPARE(w.topBar()->titel()->text(), namen[e]);
+        QVERIFY(!w.stadt()->isVisible());
+        QVERIFY(w.leereAnsicht()->isVisible());
+        QVERIFY(w.suchPanel()->isVisible());
+        QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
+    }
+    w.menuKlick(0);
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(w.leereAnsicht()->isHidden());
+    QCOMPARE(w.topBar()->titel()->text(), QStringLiteral("Stadtübersicht"));
+    QVERIFY(spiel.meldungen().isEmpty());
+}
+
+void TestMainWindow::optionenHaltenUhr() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    w.menuKlick(11);
+    QVERIFY(!w.uhrLaeuft());
+    const QDate datum = spiel.s->Datum;
+    w.timer2().setInterval(1);  // a running clock would now tick at once
+    QTest::qWait(30);
+    QCOMPARE(spiel.s->Datum, datum);
+    w.menuKlick(0);
+    QVERIFY(w.uhrLaeuft());
+}
+
+void TestMainWindow::filialwechselMitEiner() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    for (int n : {0, 1}) {
+        filialen(*spiel.s, n);
+        for (bool rechts : {false, true}) {
+            ModalPilot pilot(spiel.uhr());
+            pilot.ok();
+            const int vorher = spiel.meldungen().size();
+            emit w.topBar()->pfeil(rechts)->gedrueckt({5, 5});
+            QCOMPARE(spiel.meldungen().size(), vorher + 1);
+            QCOMPARE(spiel.meldungen().last(), kNurEine);
+            QCOMPARE(spiel.s->AktFiliale, 0);
+        }
+    }
+}
+
+void TestMainWindow::filialwechselMitDrei() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    GameState& s = *spiel.s;
+    filialen(s, 3);
+    QCOMPARE(s.AktFiliale, 2);
+    emit w.topBar()->pfeil(true)->gedrueckt({5, 5});
+    QCOMPARE(s.AktFiliale, 0);
+    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Haus 1"));
+    // In the city the map follows the branch.
+    const Haus& h0 = s.Haeuser[s.Filialen[0].HausNr];
+    QCOMPARE(s.ScrollLinks, h0.X - 150);
+    QCOMPARE(s.ScrollOben, h0.Y - 100);
+    emit w.topBar()->pfeil(false)->gedrueckt({5, 5});
+    QCOMPARE(s.AktFiliale, 2);
+    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Haus 3"));
+    emit w.topBar()->pfeil(false)->gedrueckt({5, 5});
+    QCOMPARE(s.AktFiliale, 1);
+    // Outside the city the map keeps its place.
+    w.menuKlick(4);
+    const int16_t scroll = s.ScrollLinks;
+    emit w.topBar()->pfeil(true)->gedrueckt({5, 5});
+    QCOMPARE(s.AktFiliale, 2);
+    QCOMPARE(s.ScrollLinks, scroll);
+    QVERIFY(spiel.meldungen().isEmpty());
+}
+
+void TestMainWindow::menueHover() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    MenuStrip* m = w.menuStrip();
+    const QImage sauber = m->bild();
+    QVERIFY(m->ueberEintrag(3));
+    QCOMPARE(w.status()->text(), QStringLiteral("Einrichtung"));
+    QVERIFY(m->bild() != sauber);
+    // Only the glow's place changed.
+    const QRect glow(0, MenuStrip::glowY(3), 64, 59);
+    for (int y = 0; y < 600; y += 7) {
+        for (int x = 0; x < 60; x += 3) {
+            if (!glow.contains(x, y)) {
+                QCOMPARE(m->bild().pixel(x, y), sauber.pixel(x, y));
+            }
+        }
+    }
+    const int gezeichnet = m->neuZeichnungen();
+    QVERIFY(!m->ueberEintrag(3));
+    QCOMPARE(m->neuZeichnungen(), gezeichnet);
+    w.zeigerPoll({300, 300});  // pointer leaves the strip
+    QCOMPARE(m->bild(), sauber);
+    QCOMPARE(w.status()->text(), QString());
+    w.zeigerPoll({30, 300});
+    QVERIFY(m->ueberEintrag(3));
+    QCOMPARE(m->neuZeichnungen(), gezeichnet + 1);
+    // The top bar's glows keep the status line and vanish below the bar.
+    emit w.topBar()->monatKnopf()->bewegt({3, 3});
+    QCOMPARE(w.status()->text(), QStringLiteral("Monat beenden"));
+    w.zeigerPoll({300, 40});
+    QCOMPARE(w.status()->text(), QStringLiteral("Monat beenden"));
+    QVERIFY(w.topBar()->monatGlowSichtbar());
+    w.zeigerPoll({300, 200});
+    QVERIFY(!w.topBar()->glowSichtbar());
+    emit w.topBar()->hilfeKnopf()->bewegt({3, 3});
+    QCOMPARE(w.status()->text(), QStringLiteral("Onlinehilfe starten"));
+    QVERIFY(w.topBar()->hilfeGlowSichtbar());
+    QVERIFY(!w.topBar()->monatGlowSichtbar());
+}
+
+void TestMainWindow::topBarHover() {
+    LaufendesSpiel spiel;
+    TopBar* top = spiel.w->topBar();
+    emit top->monatKnopf()->bewegt({3, 3});
+    maus(top->pfeil(true), QEvent::MouseMove);
+    QVERIFY(!top->pfeil(true)->bild().isNull());
+    QVERIFY(top->pfeil(false)->bild().isNull());
+    // Over the money only the arrows go back; the glow stays.
+    maus(top->geld(), QEvent::MouseMove);
+    QVERIFY(top->pfeil(true)->bild().isNull());
+    QVERIFY(top->monatGlowSichtbar());
+    // Over the branch name everything goes back, the speed preview too.
+    emit top->tempoFlaeche()->bewegt({12, 3});
+    maus(top->filialName(), QEvent::MouseMove);
+    QVERIFY(!top->glowSichtbar());
+    QVERIFY(top->vorschau()->isHidden());
+}
+
+void TestMainWindow::titelGleitet() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    w.menuKlick(11);
+    QLabel* titel = w.topBar()->titel();
+    QCOMPARE(titel->x(), 560);
+    QVERIFY(w.topBar()->timer1().isActive());
+    int schritte = 0;
+    while (w.topBar()->timer1().isActive()) {
+        w.topBar()->titelSchritt();
+        ++schritte;
+    }
+    QCOMPARE(titel->x(), 352);
+    QCOMPARE(schritte, 26);
+}
+
+void TestMainWindow::tempoUndTag() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    emit w.topBar()->tempoFlaeche()->gedrueckt({25, 4});
+    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("Schneller"));
+    QCOMPARE(w.timer2().interval(), 2000);
+    QCOMPARE(w.topBar()->fuellung()->width(), 30);
+    QCOMPARE(spiel.s->Datum, QDate(2000, 3, 2));
+    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("2. März 2000"));
+    QVERIFY(w.uhrLaeuft());
+    emit w.topBar()->tempoFlaeche()->gedrueckt({41, 4});
+    QCOMPARE(w.topBar()->fuellung()->width(), 50);
+    QCOMPARE(w.timer2().interval(), 2000);
+    emit w.topBar()->tempoFlaeche()->gedrueckt({3, 4});
+    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("Langsam"));
+    QCOMPARE(w.timer2().interval(), 6000);
+    QCOMPARE(spiel.s->Datum, QDate(2000, 3, 4));
+    // The hover preview shows the level a click would choose.
+    emit w.topBar()->tempoFlaeche()->bewegt({17, 4});
+    QVERIFY(w.topBar()->vorschau()->isVisible());
+    QCOMPARE(w.topBar()->vorschau()->width(), 20);
+}
+
+void TestMainWindow::monatBeendenOhneFiliale() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    spiel.s->Datum = QDate(2000, 3, 10);
+    ModalPilot pilot(spiel.uhr());
+    emit w.topBar()->monatKnopf()->gedrueckt({5, 5});
+    QCOMPARE(spiel.s->Datum, QDate(2000, 4, 1));
+    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("1. April 2000"));
+    // Without a branch there is no settlement and no report.
+    QVERIFY(pilot.gesehen.isEmpty() || !pilot.gesehen.contains(QStringLiteral("Form12")));
+    QVERIFY(w.uhrLaeuft());
+}
+
+namespace {
+
+/// A branch that can open: furniture, a menu and a full kitchen and floor.
+void vollstaendig(Filiale& f) {
+    f.TischAnzahl = 2;
+    f.StuhlAnzahl = 8;
+    for (int i = 0; i < 2; ++i) {
+        f.Tische[i] = Tisch{QStringLiteral("großer Holztisch (240$)"), 1, 100, 4};
+    }
+    for (int i = 0; i < 8; ++i) {
+        f.Stuehle[i] = Stuhl{QStringLiteral("großer Holzstuhl (80$)"), 1, 100};
+    }
+    f.GerichtAnzahl = 2;
+    f.Gerichte[0] = Gericht{QStringLiteral("Lasagne"), 8.38, 14, {}};
+    f.Gerichte[1] = Gericht{QStringLiteral("Salatteller"), 1.88, 6, {}};
+    const char* berufe[] = {"Koch", "Koch", "Service", "Service", "Aushilfe", "Aushilfe"};
+    f.AngestelltenAnzahl = 5;
+    for (int i = 0; i < 6; ++i) {
+        Angestellter& a = f.Angestellte[i];
+        a = Angestellter{};
+        a.Beruf = QString::fromLatin1(berufe[i]);
+        a.Name = QStringLiteral("Person %1").arg(i);
+        a.Gehalt = 900;
+        a.Kochen = a.Servieren = a.Zuverlaessigkeit = a.Intelligenz = 80;
+        a.Zufriedenheit = a.Motivation = 50;
+        a.Alter = 30;
+    }
+}
+
+}  // namespace
+
+void TestMainWindow::berichtMitMeldungen() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    filialen(*spiel.s, 1);
+    spiel.s->Datum = QDate(2000, 3, 31);
+    ModalPilot pilot(spiel.uhr());
+    QStringList zeilen;
+    pilot.dann([](QWidget* d) {
+        auto* knopf = static_cast<MonthlyReportDialog*>(d)->meldungenKnopf();
+        QVERIFY(knopf->isVisible());
+        emit knopf->Click();
+    });
+    pilot.dann([&](QWidget* d) {
+        zeilen = static_cast<MessagesListDialog*>(d)->zeilen();
+        emit static_cast<MessagesListDialog*>(d)->okKnopf()->Click();
+    });
+    pilot.druecke(QStringLiteral("Schließen"));
+    w.monatBeenden();
+    QCOMPARE(pilot.offen(), 0);
+    QCOMPARE(pilot.gesehen.size(), 3);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(zeilen.first(), QStringLiteral("Sie brauchen bei der Filiale 'Haus 1' noch Möbel!"));
+    QCOMPARE(spiel.s->Datum, QDate(2000, 4, 1));
+    // After "Schließen" the city and the clock are back.
+    QVERIFY(w.uhrLaeuft());
+    QVERIFY(w.stadt()->isVisible());
+}
+
+void TestMainWindow::berichtOhneMeldungen() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    filialen(*spiel.s, 1);
+    vollstaendig(spiel.s->Filialen[0]);
+    spiel.s->Datum = QDate(2000, 3, 31);
+    w.menuKlick(4);  // a view other than the city
+    ModalPilot pilot(spiel.uhr());
+    bool knopfSichtbar = true;
+    pilot.dann([&](QWidget* d) {
+        auto* bericht = static_cast<MonthlyReportDialog*>(d);
+        knopfSichtbar = bericht->meldungenKnopf()->isVisible();
+        emit bericht->schliessenKnopf()->Click();
+    });
+    const double vorher = spiel.s->geld();
+    w.monatBeenden();
+    QCOMPARE(pilot.gesehen.size(), 1);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(w.bericht().meldungen.isEmpty());
+    QVERIFY(!knopfSichtbar);
+    QVERIFY(spiel.s->geld() != vorher);
+    QVERIFY(w.uhrLaeuft());
+    // Outside the city nothing else comes back.
+    QVERIFY(!w.stadt()->isVisible());
+}
+
+void TestMainWindow::berichtUeberMenue() {
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    ModalPilot pilot(spiel.uhr());
+    pilot.druecke(QStringLiteral("Schließen"));
+    w.menuKlick(7);  // works without a branch too
+    QCOMPARE(pilot.gesehen.size(), 1);
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(static_cast<int>(spiel.sounds.front()), static_cast<int>(Sound::Buget));
+    QVERIFY(spiel.meldungen().isEmpty());
+    QCOMPARE(spiel.s->Ansicht, Ansicht::Stadt);
+    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(w.uhrLaeuft());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
