@@ -145,10 +145,10 @@ BENCHMARK(BM_SpielstandKodieren)->Unit(benchmark::kMillisecond);
 void BM_SpielstandSpeichern(benchmark::State& state) {
     const auto s = kette();
     QTemporaryDir tmp;
-    const QString pfad = savegame::pfad(tmp.path(), QStringLiteral("kette"));
     QString fehler;
     for (auto _ : state) {
-        if (!savegame::speichere(*s, pfad, fehler)) {
+        if (!savegame::speichere(*s, savegame::speicherOrdner(tmp.path()), QStringLiteral("kette"),
+                                 fehler)) {
             state.SkipWithError(qPrintable(fehler));
             break;
         }
@@ -161,7 +161,7 @@ void BM_SpielstandLaden(benchmark::State& state) {
     QTemporaryDir tmp;
     const QString pfad = savegame::pfad(tmp.path(), QStringLiteral("kette"));
     QString fehler;
-    savegame::speichere(*s, pfad, fehler);
+    savegame::speichere(*s, savegame::speicherOrdner(tmp.path()), QStringLiteral("kette"), fehler);
     ClockRandom rnd;
     auto ziel = neueWelt(rnd);
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "gastrolux/city/cityfile.h"
 
+#include "gastrolux/model/linereader.h"
 #include "gastrolux/model/newworld.h"
 
 #include <QDir>
@@ -17,32 +18,8 @@ using Datensatz = std::array<int16_t, 3>;  // X, Y, Typ as they stand in the fil
 
 struct Zeile {
     QByteArrayView text;
-    int nummer;  // 1-based
+    qsizetype nummer = 0;  // 1-based
 };
-
-/// Splits at CR LF, a lone CR or a lone LF. A break at the very end closes the
-/// last line and opens none, so the one final break the format allows yields
-/// no empty line, while a second one does.
-std::vector<Zeile> zerlegeZeilen(QByteArrayView inhalt) {
-    std::vector<Zeile> zeilen;
-    qsizetype start = 0;
-    const qsizetype n = inhalt.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = inhalt[i];
-        if (c != '\r' && c != '\n') {
-            continue;
-        }
-        zeilen.push_back({inhalt.sliced(start, i - start), static_cast<int>(zeilen.size()) + 1});
-        if (c == '\r' && i + 1 < n && inhalt[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (start < n) {
-        zeilen.push_back({inhalt.sliced(start), static_cast<int>(zeilen.size()) + 1});
-    }
-    return zeilen;
-}
 
 bool istLeerzeichen(char c) {
     return c == ' ' || c == '\t';
@@ -138,8 +115,18 @@ QString stadtdateiPfad(const QString& programmOrdner) {
 
 bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QString& fehler) {
     const Leser leser(dateiName);
-    const std::vector<Zeile> zeilen = zerlegeZeilen(inhalt);
-    if (zeilen.empty()) {
+    // Line by line: a file that breaks the format is refused where it does,
+    // and no more than 999 records are ever held, however long the file is.
+    LineReader zeilen(inhalt);
+    Zeile z;
+    auto naechste = [&] {
+        if (!zeilen.next(z.text)) {
+            return false;
+        }
+        z.nummer = zeilen.count();
+        return true;
+    };
+    if (!naechste()) {
         fehler = QStringLiteral("Die Stadtdatei „%1“ ist leer.").arg(dateiName);
         return false;
     }
@@ -147,8 +134,7 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
     // Everything goes into a scratch list first: a city that fails half way
     // must leave no buildings behind.
     std::vector<Datensatz> stadt;
-    stadt.reserve(zeilen.size() / 3 + 1);
-    for (size_t start = 0; start < zeilen.size(); start += 3) {
+    do {
         if (stadt.size() == static_cast<size_t>(kMaxStadtGebaeude)) {
             fehler =
                 QStringLiteral(
@@ -156,37 +142,37 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
                     .arg(dateiName)
                     .arg(kMaxStadtGebaeude)
                     .arg(kMaxStadtGebaeude + 1)
-                    .arg(zeilen[start].nummer);
+                    .arg(z.nummer);
             return false;
         }
+        const qsizetype start = z.nummer;
         Datensatz d{};
-        const size_t vorhanden = std::min<size_t>(3, zeilen.size() - start);
-        for (size_t j = 0; j < vorhanden; ++j) {
-            if (!leser.zahl(zeilen[start + j], d[j], fehler)) {
+        for (int j = 0; j < 3; ++j) {
+            if (j > 0 && !naechste()) {
+                fehler = QStringLiteral(
+                             "Die Stadtdatei „%1“ ist unvollständig: Das letzte Gebäude (ab Zeile "
+                             "%2) hat nur %3 von 3 Zeilen.")
+                             .arg(dateiName)
+                             .arg(start)
+                             .arg(j);
                 return false;
             }
-        }
-        if (vorhanden < 3) {
-            fehler = QStringLiteral(
-                         "Die Stadtdatei „%1“ ist unvollständig: Das letzte Gebäude (ab Zeile %2) "
-                         "hat nur %3 von 3 Zeilen.")
-                         .arg(dateiName)
-                         .arg(zeilen[start].nummer)
-                         .arg(vorhanden);
-            return false;
+            if (!leser.zahl(z, d[j], fehler)) {
+                return false;
+            }
         }
         // The view has no picture for any other number; refusing it here keeps
         // the drawing free of checks.
         if (d[2] < 0 || d[2] >= kGebaeudeBilder) {
             fehler = leser.fehlerhaft(
                 QStringLiteral("Zeile %1 nennt das Gebäudebild %2, erlaubt sind 0 bis %3.")
-                    .arg(zeilen[start + 2].nummer)
+                    .arg(z.nummer)
                     .arg(d[2])
                     .arg(kGebaeudeBilder - 1));
             return false;
         }
         stadt.push_back(d);
-    }
+    } while (naechste());
 
     Haus& null = s.Haeuser[0];
     null.X = 0;

@@ -118,6 +118,16 @@ int formatZahl(double value, char* buf) {
         buf[0] = '0';  // also for -0.0
         return 1;
     }
+    // Rounded to 15 digits, the largest doubles would become 1,79769313486232E+308,
+    // which lies above every double, so the text could never be read back.
+    // Above the largest 15-digit number that is a double, that number is written.
+    constexpr double kGroessteDarstellbare = 1.79769313486231e308;
+    if (std::abs(value) > kGroessteDarstellbare && std::isfinite(value)) {
+        const char* text = value < 0 ? "-1,79769313486231E+308" : "1,79769313486231E+308";
+        const int n = static_cast<int>(std::strlen(text));
+        std::memcpy(buf, text, n);
+        return n;
+    }
     // A savegame holds some 16000 prices, so the common case must not go
     // through QLocale; the locale stays the reference for the rare rest.
     if (const int n = schnellesFormat(value, buf)) {

@@ -3,6 +3,7 @@
 
 #include "gastrolux/model/cp1252.h"
 #include "gastrolux/model/dynamicvalue.h"
+#include "gastrolux/model/linereader.h"
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/savegamelayout.h"
 
@@ -19,9 +20,12 @@ namespace {
 
 const QString kEndMarke = QStringLiteral("ENDOFFILE");
 constexpr int kZitatLaenge = 40;
+/// Far more than any number or date the game writes (" -2147483648 ",
+/// "1,79769313486231E+308"), far less than would cost time to convert.
+constexpr qsizetype kMaxZahlZeile = 100;
 
-QString zitat(QStringView zeile) {
-    QString z = zeile.first(std::min<qsizetype>(zeile.size(), kZitatLaenge)).toString();
+QString zitat(QByteArrayView zeile) {
+    QString z = dekodiereCp1252(zeile.first(std::min<qsizetype>(zeile.size(), kZitatLaenge)));
     for (QChar& c : z) {
         if (c.category() == QChar::Other_Control) {
             c = QLatin1Char('?');
@@ -45,6 +49,7 @@ public:
     void i16(int16_t v) { ganzzahl(v); }
     void i32(int32_t v) { ganzzahl(v); }
     void zahl(double v) {
+        endlich(v);
         // Straight into the bytes: a file holds some 16000 prices. The blank
         // in front is left out for a negative number, whose sign takes its place.
         char* p = platz(kZahlPuffer + 4);
@@ -61,9 +66,25 @@ public:
     }
     void text(const QString& v) { zeile(v); }
     void flag(bool v) { zeile(v ? u"True" : u"False"); }
-    void datum(const QDate& v) { zeile(formatDatum(v)); }
-    void geld(const GameState& s) { zeile(s.geldText()); }
-    void dynamisch(const DynamicValue& v) { zeile(v.toLine()); }
+    void datum(const QDate& v) {
+        const QString t = formatDatum(v);
+        if (!parseDatum(t)) {
+            unlesbar(QStringLiteral("ist kein gültiges Datum"));
+        }
+        zeile(t);
+    }
+    void geld(const GameState& s) {
+        if (!parseZahl(s.geldText())) {
+            unlesbar(QStringLiteral("ist kein Geldbetrag"));
+        }
+        zeile(s.geldText());
+    }
+    void dynamisch(const DynamicValue& v) {
+        if (v.kind() == DynamicValue::Kind::Number) {
+            endlich(v.toNumber());
+        }
+        zeile(v.toLine());
+    }
 
     bool anzahl(int16_t v, int kapazitaet) { return bereich(v, -1, kapazitaet - 1); }
     // The state keeps these as numbers, so they go out in the number form.
@@ -75,6 +96,23 @@ public:
     const QString& fehler() const { return fehler_; }
 
 private:
+    // Every file written must load again. Infinity and NaN have no form the
+    // reader takes, so such a state is refused instead of written.
+    void endlich(double v) {
+        if (!std::isfinite(v)) {
+            unlesbar(QStringLiteral("ist keine endliche Zahl"));
+        }
+    }
+
+    void unlesbar(const QString& was) {
+        if (ok()) {
+            fehler_ = QStringLiteral(
+                          "Der Spielstand kann nicht gespeichert werden: Der Wert für Zeile %1 %2.")
+                          .arg(zeilen_ + 1)
+                          .arg(was);
+        }
+    }
+
     bool bereich(int16_t v, int min, int max) {
         if (!ok()) {
             return false;
@@ -142,30 +180,6 @@ private:
 // ---------------------------------------------------------------------------
 // Reading
 
-/// Splits at CR LF, a lone CR or a lone LF (a file edited on Linux). A break
-/// at the very end closes the last line and opens none.
-std::vector<QStringView> zerlegeZeilen(QStringView text) {
-    std::vector<QStringView> zeilen;
-    zeilen.reserve(text.size() / 8);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c != u'\r' && c != u'\n') {
-            continue;
-        }
-        zeilen.push_back(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (start < n) {
-        zeilen.push_back(text.sliced(start));
-    }
-    return zeilen;
-}
-
 /// A whole number as the game writes it; decimals are rounded to even the way
 /// an integer conversion of the line always did. Nothing for a non-number.
 std::optional<double> leseGanzzahl(QStringView zeile) {
@@ -195,8 +209,7 @@ std::optional<double> leseGanzzahl(QStringView zeile) {
 
 class Leser {
 public:
-    Leser(const std::vector<QStringView>& zeilen, const QString& datei)
-        : zeilen_(zeilen), datei_(datei) {}
+    Leser(QByteArrayView inhalt, const QString& datei) : zeilen_(inhalt), datei_(datei) {}
 
     void i16(int16_t& v) {
         double w;
@@ -211,73 +224,73 @@ public:
         }
     }
     void zahl(double& v) {
-        QStringView z;
-        if (!naechste(z)) {
+        QByteArrayView z;
+        if (!zahlZeile(z)) {
             return;
         }
-        if (const auto w = parseZahl(z)) {
+        if (const auto w = parseZahl(dekodiereCp1252(z))) {
             v = *w;
         } else {
             beschaedigt(z, QStringLiteral("ist keine Zahl"));
         }
     }
     void text(QString& v) {
-        QStringView z;
+        QByteArrayView z;
         if (naechste(z)) {
-            v = z.toString();
+            v = dekodiereCp1252(z);
         }
     }
     void flag(bool& v) {
-        QStringView z;
+        QByteArrayView z;
         if (!naechste(z)) {
             return;
         }
-        const QStringView t = z.trimmed();
-        if (t.compare(u"True", Qt::CaseInsensitive) == 0) {
+        const QByteArrayView t = z.trimmed();
+        if (t.compare("True", Qt::CaseInsensitive) == 0) {
             v = true;
-        } else if (t.compare(u"False", Qt::CaseInsensitive) == 0) {
+        } else if (t.compare("False", Qt::CaseInsensitive) == 0) {
             v = false;
         } else {
             beschaedigt(z, QStringLiteral("ist weder „True“ noch „False“"));
         }
     }
     void datum(QDate& v) {
-        QStringView z;
-        if (!naechste(z)) {
+        QByteArrayView z;
+        if (!zahlZeile(z)) {
             return;
         }
-        if (const auto d = parseDatum(z.toString())) {
+        if (const auto d = parseDatum(dekodiereCp1252(z))) {
             v = *d;
         } else {
             beschaedigt(z, QStringLiteral("ist kein Datum"));
         }
     }
     void geld(GameState& s) {
-        QStringView z;
-        if (!naechste(z)) {
+        QByteArrayView z;
+        if (!zahlZeile(z)) {
             return;
         }
         // The line becomes the money label's text as it stands.
-        if (!s.setGeldText(z.toString())) {
+        if (!s.setGeldText(dekodiereCp1252(z))) {
             beschaedigt(z, QStringLiteral("ist kein Geldbetrag"));
         }
     }
     void dynamisch(DynamicValue& v) {
-        QStringView z;
+        QByteArrayView z;
         if (naechste(z)) {
-            v = DynamicValue::fromLine(z.toString());
+            v = DynamicValue::fromLine(dekodiereCp1252(z));
         }
     }
 
     bool anzahl(int16_t& v, int kapazitaet) {
-        double w;
-        if (!ganz(w, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())) {
+        QByteArrayView z;
+        if (!naechste(z)) {
             return false;
         }
-        return pruefeAnzahl(v, w, kapazitaet);
+        return anzahlAus(z, v, kapazitaet);
     }
     bool dynamischeAnzahl(int16_t& v, int kapazitaet) {
-        QStringView z;
+        QByteArrayView z;
         if (!naechste(z)) {
             return false;
         }
@@ -285,29 +298,29 @@ public:
         // number. A file with it was written with one group (0 to 0), so
         // reading one group keeps the following lines where they belong.
         if (z.trimmed().isEmpty()) {
-            return pruefeAnzahl(v, 0, kapazitaet);
+            return pruefeAnzahl(z, v, 0, kapazitaet);
         }
-        --pos_;
-        return anzahl(v, kapazitaet);
+        return anzahlAus(z, v, kapazitaet);
     }
     void index(int16_t& v, int min, int max) {
+        QByteArrayView z;
         double w;
-        if (!ganz(w, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max())) {
+        if (!naechste(z) || !ganzAus(z, w, std::numeric_limits<int16_t>::min(),
+                                     std::numeric_limits<int16_t>::max())) {
             return;
         }
         if (w < min || w > max) {
-            beschaedigt(zeilen_[pos_ - 1],
-                        QStringLiteral("verweist auf einen Eintrag außerhalb von %1 bis %2")
-                            .arg(min)
-                            .arg(max));
+            beschaedigt(z, QStringLiteral("verweist auf einen Eintrag außerhalb von %1 bis %2")
+                               .arg(min)
+                               .arg(max));
             return;
         }
         v = static_cast<int16_t>(w);
     }
     void endMarke() {
-        QStringView z;
+        QByteArrayView z;
         if (naechste(z)) {
-            endMarkeOk_ = z == kEndMarke;
+            endMarkeOk_ = z == kEndMarke.toLatin1();
         }
     }
 
@@ -316,28 +329,45 @@ public:
     bool endMarkeOk() const { return endMarkeOk_; }
 
 private:
-    bool naechste(QStringView& z) {
+    bool naechste(QByteArrayView& z) {
         if (!ok()) {
             return false;
         }
-        if (pos_ >= zeilen_.size()) {
+        if (!zeilen_.next(z)) {
             fehler_ = QStringLiteral(
                           "Der Spielstand „%1“ ist unvollständig: Die Datei endet nach Zeile %2, "
                           "vor der Endmarke „ENDOFFILE“.")
                           .arg(datei_)
-                          .arg(zeilen_.size());
+                          .arg(zeilen_.count());
             return false;
         }
-        z = zeilen_[pos_++];
+        return true;
+    }
+
+    /// The next line, which must hold a number or a date: a line far longer
+    /// than any of them is refused before anything tries to convert it.
+    bool zahlZeile(QByteArrayView& z) {
+        if (!naechste(z)) {
+            return false;
+        }
+        if (z.size() > kMaxZahlZeile) {
+            beschaedigt(z, QStringLiteral("ist für eine Zahl zu lang"));
+            return false;
+        }
         return true;
     }
 
     bool ganz(double& w, double min, double max) {
-        QStringView z;
-        if (!naechste(z)) {
+        QByteArrayView z;
+        return naechste(z) && ganzAus(z, w, min, max);
+    }
+
+    bool ganzAus(QByteArrayView z, double& w, double min, double max) {
+        if (z.size() > kMaxZahlZeile) {
+            beschaedigt(z, QStringLiteral("ist für eine Zahl zu lang"));
             return false;
         }
-        const auto v = leseGanzzahl(z);
+        const auto v = leseGanzzahl(dekodiereCp1252(z));
         if (!v) {
             beschaedigt(z, QStringLiteral("ist keine ganze Zahl"));
             return false;
@@ -352,33 +382,48 @@ private:
         return true;
     }
 
-    bool pruefeAnzahl(int16_t& v, double w, int kapazitaet) {
+    bool anzahlAus(QByteArrayView z, int16_t& v, int kapazitaet) {
+        double w;
+        if (!ganzAus(z, w, std::numeric_limits<int16_t>::min(),
+                     std::numeric_limits<int16_t>::max())) {
+            return false;
+        }
+        return pruefeAnzahl(z, v, w, kapazitaet);
+    }
+
+    bool pruefeAnzahl(QByteArrayView z, int16_t& v, double w, int kapazitaet) {
         if (w < -1 || w > kapazitaet - 1) {
             // Trusting it would read past the end of the array.
             beschaedigt(
-                zeilen_[pos_ - 1],
-                QStringLiteral("ist als Anzahl außerhalb von -1 bis %1").arg(kapazitaet - 1));
+                z, QStringLiteral("ist als Anzahl außerhalb von -1 bis %1").arg(kapazitaet - 1));
             return false;
         }
         v = static_cast<int16_t>(w);
         return true;
     }
 
-    void beschaedigt(QStringView z, const QString& was) {
+    void beschaedigt(QByteArrayView z, const QString& was) {
         fehler_ = QStringLiteral("Der Spielstand „%1“ ist beschädigt: Zeile %2 („%3“) %4.")
                       .arg(datei_)
-                      .arg(pos_)
+                      .arg(zeilen_.count())
                       .arg(zitat(z), was);
     }
 
-    const std::vector<QStringView>& zeilen_;
+    LineReader zeilen_;
     QString datei_;
-    size_t pos_ = 0;
     QString fehler_;
     bool endMarkeOk_ = false;
 };
 
 }  // namespace
+
+QString zuGross(const QString& dateiName, qint64 bytes) {
+    constexpr double kMB = 1024.0 * 1024.0;
+    return QStringLiteral(
+               "Der Spielstand „%1“ ist mit %2 MB zu groß; ein Spielstand hat höchstens %3 MB.")
+        .arg(dateiName, QString::number(std::ceil(bytes / kMB), 'f', 0),
+             QString::number(kMaxDateiGroesse / kMB, 'f', 0));
+}
 
 std::optional<QByteArray> kodiere(const GameState& s, QString& fehler) {
     QByteArray bytes;
@@ -394,25 +439,35 @@ std::optional<QByteArray> kodiere(const GameState& s, QString& fehler) {
     return bytes;
 }
 
-LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName) {
-    const QString text = dekodiereCp1252(inhalt);
-    const std::vector<QStringView> zeilen = zerlegeZeilen(text);
-
-    // The file is read into a copy of the running game, so that the places it
-    // does not name keep their values and a broken file changes nothing.
-    auto kopie = std::make_unique<GameState>(ziel);
-    Leser r(zeilen, dateiName);
+LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName,
+                       GameState& arbeit) {
     LadeErgebnis e;
-    if (!walkSpielstand(r, *kopie)) {
-        e.fehler = r.fehler();
+    if (inhalt.size() > kMaxDateiGroesse) {
+        e.fehler = zuGross(dateiName, inhalt.size());
         return e;
     }
-    // The copy carries no money listener; ziel keeps its own through the move.
-    ziel = std::move(*kopie);
-    ziel.setGeldText(ziel.geldText());
-    e.ok = true;
+    // A first reading into the scratch game checks the whole file. The walk's
+    // course depends on nothing but the file's lines, so the second reading,
+    // into the running game, takes the same course and cannot fail: a broken
+    // file changes nothing, and the places a good one does not name keep their
+    // values.
+    Leser pruefung(inhalt, dateiName);
+    if (!walkSpielstand(pruefung, arbeit)) {
+        e.fehler = pruefung.fehler();
+        return e;
+    }
+    Leser r(inhalt, dateiName);
+    const bool ok = walkSpielstand(r, ziel);
+    Q_ASSERT(ok);
+    e.ok = ok;
+    e.fehler = r.fehler();
     e.endMarkerOk = r.endMarkeOk();
     return e;
+}
+
+LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName) {
+    const auto arbeit = makeGameState();
+    return dekodiere(ziel, inhalt, dateiName, *arbeit);
 }
 
 }  // namespace gastrolux::savegame

@@ -14,25 +14,49 @@
 
 namespace gastrolux::savegame {
 
-/// The file of the savegame `name`: programmOrdner + "/save/" + name + ".sav".
+/// The folder of the savegames: programmOrdner + "/save".
+QString speicherOrdner(const QString& programmOrdner);
+
+/// The file of the savegame `name`: speicherOrdner + "/" + name + ".sav".
 QString pfad(const QString& programmOrdner, const QString& name);
 
-/// A German refusal when `name` cannot be a savegame's file name (empty, a
-/// path, "..", control or reserved characters); nothing when it can.
+/// The longest name a savegame may have, in UTF-16 units. With ".sav" it
+/// stays within the 255 bytes a file name may take on any file system.
+inline constexpr int kMaxNamensLaenge = 80;
+
+/// A German refusal when `name` cannot be a savegame's file name on Windows,
+/// Linux or macOS, or would show up in the list as something other than what
+/// was typed: empty, too long, a path or "..", characters some file system
+/// refuses, control, invisible or direction-changing characters, a leading
+/// dot, a trailing dot or blank, a Windows device name. Nothing when it can.
 std::optional<QString> pruefeName(const QString& name);
 
 /// The names of the savegames in the save folder, in the order the file
-/// system lists them ("*.sav" with the ending cut off).
+/// system lists them ("*.sav" with the ending cut off). Leftovers of a save
+/// that was cut short are removed on the way.
 QStringList spielstaende(const QString& programmOrdner);
 
-/// The whole file as it will be written. Fails (with a German message) only for
-/// a state whose counters or indices lie outside their arrays.
+/// Files larger than this are refused before they are read: the largest real
+/// savegame (a hundred full branches) has some 3 MB.
+inline constexpr qint64 kMaxDateiGroesse = 16 * 1024 * 1024;
+
+/// The refusal of a file of `bytes` bytes, above kMaxDateiGroesse.
+QString zuGross(const QString& dateiName, qint64 bytes);
+
+/// The whole file as it will be written. Fails (with a German message) for a
+/// state that would give a file the reader refuses: counters or indices
+/// outside their arrays, a number that is infinite or not a number, an
+/// invalid date.
 std::optional<QByteArray> kodiere(const GameState& s, QString& fehler);
 
-/// Writes the savegame. A missing folder is created; the file is written
-/// beside the target and renamed over it, so a failure leaves an older file
-/// intact. False with a German message on any failure.
-bool speichere(const GameState& s, const QString& pfad, QString& fehler);
+/// Saves the game as `name` into the save folder `ordner` (see
+/// speicherOrdner), replacing an older savegame of that name. The name is
+/// checked first (pruefeName). A missing folder is created; the file is
+/// written and synced beside the target, renamed over it and the folder
+/// synced, so a failure or a crash at any moment leaves either the older or
+/// the new file, and "saved" means on the disk. False with a German message
+/// on any failure.
+bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler);
 
 struct LadeErgebnis {
     bool ok = false;           ///< the state was replaced by the file's
@@ -45,8 +69,14 @@ struct LadeErgebnis {
 /// file touches `ziel`; `dateiName` is for the messages.
 LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName);
 
-/// Reads the savegame file at `pfad` over `ziel` (see dekodiere). Does nothing
-/// else: the clock step after a load is the caller's.
+/// The same with a scratch game of the caller's, which the reading fills
+/// with whatever it likes: for callers that read many files in a row.
+LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName,
+                       GameState& arbeit);
+
+/// Reads the savegame file at `pfad` over `ziel` (see dekodiere); a file above
+/// kMaxDateiGroesse is refused unread. Does nothing else: the clock step after
+/// a load is the caller's.
 LadeErgebnis lade(GameState& ziel, const QString& pfad);
 
 }  // namespace gastrolux::savegame

@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #endif
@@ -462,6 +465,15 @@ private slots:
                               << QStringList{"kein Geldbetrag"};
         QTest::newRow("Datum") << -1 << QByteArray("31.07.2001") << QByteArray("31.02.2001")
                                << QStringList{"kein Datum"};
+        // A line of a megabyte is refused before any conversion looks at it.
+        const QByteArray megabyte(1 << 20, '7');
+        QTest::newRow("Megabyte an Ziffern als ganze Zahl")
+            << 1 << QByteArray() << megabyte << QStringList{"Zeile 1 ", "zu lang"};
+        QTest::newRow("Megabyte an Ziffern als Kurs")
+            << kZeileAktienAnzahl + 3 << QByteArray() << megabyte
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 3), "zu lang"};
+        QTest::newRow("Megabyte an Ziffern als Geld")
+            << -1 << QByteArray("1234,56") << megabyte << QStringList{"zu lang"};
     }
     void beschaedigteDateien() {
         QFETCH(int, zeile);
@@ -497,6 +509,113 @@ private slots:
         QCOMPARE(angezeigt, 0);
     }
 
+    // Far above any real savegame: refused before the file is read at all.
+    void riesigeDateienWerdenAbgelehnt() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pfad = ordner.filePath(QStringLiteral("riesig.sav"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(100 * 1024 * 1024));  // sparse: costs no disk space
+        f.close();
+
+        auto s = gespieltesSpiel();
+        const QByteArray vorher = kodiert(*s);
+        const auto e = savegame::lade(*s, pfad);
+        QVERIFY(!e.ok);
+        QVERIFY2(e.fehler.contains(QStringLiteral("„riesig.sav“ ist mit 100 MB zu groß")),
+                 qPrintable(e.fehler));
+        QCOMPARE(kodiert(*s), vorher);
+
+        const QByteArray knappZuViel(savegame::kMaxDateiGroesse + 1, '\n');
+        QVERIFY(savegame::dekodiere(*s, knappZuViel, "x.sav").fehler.contains("zu groß"));
+        // Just within the limit, a file of line breaks fails at its first line.
+        const auto leer = savegame::dekodiere(*s, knappZuViel.chopped(1), "x.sav");
+        QVERIFY2(leer.fehler.contains(QStringLiteral("Zeile 1 („“) ist keine ganze Zahl")),
+                 qPrintable(leer.fehler));
+        QCOMPARE(kodiert(*s), vorher);
+    }
+
+    // --- what the writer writes must load again ---------------------------------------
+
+    void extremeZahlenImRundlauf_data() {
+        QTest::addColumn<double>("wert");
+        QTest::newRow("größte") << std::numeric_limits<double>::max();
+        QTest::newRow("kleinste") << -std::numeric_limits<double>::max();
+        QTest::newRow("knapp unter der größten") << std::nextafter(1.797693134862315e308, 0.0);
+        QTest::newRow("kleinste normale") << std::numeric_limits<double>::min();
+        QTest::newRow("kleinste subnormale") << std::numeric_limits<double>::denorm_min();
+    }
+    void extremeZahlenImRundlauf() {
+        QFETCH(double, wert);
+        auto s = gespieltesSpiel();
+        s->KreditSumme = wert;
+        s->Aktien[0].Kurs[5] = wert;
+        s->Filialen[0].Gerichte[1].Verkauf = wert;
+        s->AnBankGezahlt = DynamicValue::number(wert);
+        s->setGeld(wert);
+        const QByteArray datei = kodiert(*s);
+        auto t = neuesSpiel(10);
+        const auto e = savegame::dekodiere(*t, datei, "extrem.sav");
+        QVERIFY2(e.ok, qPrintable(e.fehler));
+        QCOMPARE(kodiert(*t), datei);
+    }
+
+    void groessteZahlAusDerDateiLaesstSichSpeichern() {
+        QByteArrayList z = zeilenVon(gespielteDatei());
+        z[3] = "1,7976931348623157E308";  // KreditSumme
+        auto s = neuesSpiel(11);
+        QVERIFY(savegame::dekodiere(*s, ausZeilen(z), "groesste.sav").ok);
+        QCOMPARE(s->KreditSumme, std::numeric_limits<double>::max());
+        const QByteArray gespeichert = kodiert(*s);
+        QCOMPARE(zeilenVon(gespeichert)[3], QByteArray(" 1,79769313486231E+308 "));
+        auto t = neuesSpiel(12);
+        const auto e = savegame::dekodiere(*t, gespeichert, "wieder.sav");
+        QVERIFY2(e.ok, qPrintable(e.fehler));
+    }
+
+    void nichtEndlicheWerteWerdenNichtGeschrieben_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("grund");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("KreditSumme NaN")
+            << "KreditSumme" << nan << QStringLiteral("Zeile 4 ist keine endliche Zahl");
+        QTest::newRow("Kurs unendlich")
+            << "Kurs" << inf
+            << QStringLiteral("Zeile %1 ist keine endliche Zahl").arg(kZeileAktienAnzahl + 3);
+        QTest::newRow("AnBankGezahlt -unendlich")
+            << "AnBankGezahlt" << -inf
+            << QStringLiteral("Zeile %1 ist keine endliche Zahl").arg(kZeileAnBankGezahlt);
+        QTest::newRow("Geld unendlich") << "Geld" << inf << QStringLiteral("kein Geldbetrag");
+    }
+    void nichtEndlicheWerteWerdenNichtGeschrieben() {
+        QFETCH(QString, feld);
+        QFETCH(double, wert);
+        QFETCH(QString, grund);
+        auto s = gespieltesSpiel();
+        if (feld == "KreditSumme") {
+            s->KreditSumme = wert;
+        } else if (feld == "Kurs") {
+            s->Aktien[0].Kurs[0] = wert;
+        } else if (feld == "AnBankGezahlt") {
+            s->AnBankGezahlt = DynamicValue::number(wert);
+        } else {
+            s->setGeld(wert);
+        }
+        QString fehler;
+        QVERIFY(!savegame::kodiere(*s, fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Der Spielstand kann nicht gespeichert werden")),
+                 qPrintable(fehler));
+        QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QVERIFY(!savegame::speichere(*s, savegame::speicherOrdner(ordner.path()), "x", fehler));
+        QVERIFY(!QFile::exists(savegame::pfad(ordner.path(), "x")));
+    }
+
     // --- loading into a running game ------------------------------------------------
 
     void ladenImLaufendenSpielBehaeltDenRest() {
@@ -528,34 +647,98 @@ private slots:
 
     void namen_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("erlaubt");
-        QTest::newRow("einfach") << "Spiel 1" << true;
-        QTest::newRow("Umlaute") << "Gaststätte Hübner" << true;
-        QTest::newRow("Punkt") << "v1.2" << true;
-        QTest::newRow("leer") << "" << false;
-        QTest::newRow("nur Leerzeichen") << "   " << false;
-        QTest::newRow("Schrägstrich") << "save/x" << false;
-        QTest::newRow("Rückstrich") << "..\\x" << false;
-        QTest::newRow("zwei Punkte") << ".." << false;
-        QTest::newRow("zwei Punkte im Namen") << "a..b" << false;
-        QTest::newRow("Doppelpunkt") << "C:x" << false;
-        QTest::newRow("Stern") << "*" << false;
-        QTest::newRow("Fragezeichen") << "wer?" << false;
-        QTest::newRow("Anführungszeichen") << "\"x\"" << false;
-        QTest::newRow("spitze Klammern") << "<x>" << false;
-        QTest::newRow("senkrechter Strich") << "a|b" << false;
-        QTest::newRow("Tabulator") << "a\tb" << false;
-        QTest::newRow("Zeilenumbruch") << "a\nb" << false;
-        QTest::newRow("DEL") << QString(QChar(0x7F)) << false;
+        QTest::addColumn<QString>("grund");  // a part of the refusal; empty: allowed
+        const QString zeichen = QStringLiteral("keines der Zeichen");
+        const QString unsichtbar = QStringLiteral("unsichtbaren");
+        const QString ende = QStringLiteral("Punkt oder Leerzeichen enden");
+        const QString geraet = QStringLiteral("Gerätename");
+        QTest::newRow("einfach") << "Spiel 1"
+                                 << "";
+        QTest::newRow("Umlaute") << "Gaststätte Hübner"
+                                 << "";
+        QTest::newRow("Punkt") << "v1.2"
+                               << "";
+        QTest::newRow("außerhalb der Grundebene")
+            << QString::fromUtf8("Pizza \xF0\x9F\x8D\x95") << "";
+        QTest::newRow("80 Zeichen") << QString(80, QLatin1Char('a')) << "";
+        QTest::newRow("kein Gerät") << "Console"
+                                    << "";
+        QTest::newRow("COM10") << "COM10"
+                               << "";
+        QTest::newRow("leer") << ""
+                              << "Bitte geben Sie";
+        QTest::newRow("nur Leerzeichen") << "   "
+                                         << "Bitte geben Sie";
+        QTest::newRow("81 Zeichen") << QString(81, QLatin1Char('a')) << "höchstens 80 Zeichen";
+        QTest::newRow("300 Zeichen") << QString(300, QLatin1Char('a')) << "höchstens 80 Zeichen";
+        QTest::newRow("Schrägstrich") << "save/x" << zeichen;
+        QTest::newRow("Rückstrich") << "..\\x" << zeichen;
+        QTest::newRow("zwei Punkte") << ".."
+                                     << "„..“";
+        QTest::newRow("zwei Punkte im Namen") << "a..b"
+                                              << "„..“";
+        QTest::newRow("Doppelpunkt") << "C:x" << zeichen;
+        QTest::newRow("Stern") << "*" << zeichen;
+        QTest::newRow("Fragezeichen") << "wer?" << zeichen;
+        QTest::newRow("Anführungszeichen") << "\"x\"" << zeichen;
+        QTest::newRow("spitze Klammern") << "<x>" << zeichen;
+        QTest::newRow("senkrechter Strich") << "a|b" << zeichen;
+        QTest::newRow("Tabulator") << "a\tb"
+                                   << "Steuerzeichen";
+        QTest::newRow("Zeilenumbruch") << "a\nb"
+                                       << "Steuerzeichen";
+        QTest::newRow("DEL") << QString(QChar(0x7F)) << "Steuerzeichen";
+        QTest::newRow("C1-Steuerzeichen") << "a" + QString(QChar(0x85)) + "b"
+                                          << "Steuerzeichen";
+        QTest::newRow("Breite null") << QStringLiteral("a\u200Bb") << unsichtbar;
+        QTest::newRow("Rechts nach links") << QStringLiteral("\u202Evas.exe") << unsichtbar;
+        QTest::newRow("Zeilentrenner") << QStringLiteral("a\u2028b") << unsichtbar;
+        QTest::newRow("halbes Zeichen") << QString(QChar(0xD83C)) + "x"
+                                        << "ungültiges Zeichen";
+        QTest::newRow("halbes Zeichen am Ende")
+            << "x" + QString(QChar(0xDF55)) << "ungültiges Zeichen";
+        QTest::newRow("Punkt am Anfang") << ".versteckt"
+                                         << "mit einem Punkt beginnen";
+        QTest::newRow("Punkt am Ende") << "Spiel." << ende;
+        QTest::newRow("Leerzeichen am Ende") << "Spiel " << ende;
+        QTest::newRow("con") << "con" << geraet;
+        QTest::newRow("NUL") << "NUL" << geraet;
+        QTest::newRow("COM1") << "COM1" << geraet;
+        QTest::newRow("lpt9") << "lpt9" << geraet;
+        QTest::newRow("COM hoch 2") << QStringLiteral("com\u00B2") << geraet;
+        QTest::newRow("aux mit Endung") << "aux.alt" << geraet;
+        QTest::newRow("prn vor Leerzeichen und Endung") << "prn .x" << geraet;
+        QTest::newRow("CONOUT$") << "conout$" << geraet;
     }
     void namen() {
         QFETCH(QString, name);
-        QFETCH(bool, erlaubt);
+        QFETCH(QString, grund);
         const auto nein = savegame::pruefeName(name);
-        QCOMPARE(!nein.has_value(), erlaubt);
+        QVERIFY2(nein.has_value() != grund.isEmpty(), qPrintable(nein.value_or("")));
         if (nein) {
-            QVERIFY(!nein->isEmpty());
+            QVERIFY2(nein->contains(grund), qPrintable(*nein));
         }
+    }
+
+    // The writer checks the name itself: no caller can save outside the folder.
+    void speichernPrueftDenNamen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("nach oben") << "../draussen";
+        QTest::newRow("in einen Unterordner") << "unter/x";
+        QTest::newRow("Gerätename") << "nul";
+        QTest::newRow("zu lang") << QString(300, QLatin1Char('x'));
+    }
+    void speichernPrueftDenNamen() {
+        QFETCH(QString, name);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QString fehler;
+        QVERIFY(!savegame::speichere(*gespieltesSpiel(), savegame::speicherOrdner(ordner.path()),
+                                     name, fehler));
+        QCOMPARE(fehler, *savegame::pruefeName(name));
+        QDir d(ordner.path());
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void pfadUndListe() {
@@ -580,13 +763,14 @@ private slots:
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         const QString pfad = savegame::pfad(ordner.path(), QStringLiteral("Sommer"));
+        const QString speicher = savegame::speicherOrdner(ordner.path());
         auto s = gespieltesSpiel();
         QString fehler;
-        QVERIFY2(savegame::speichere(*s, pfad, fehler), qPrintable(fehler));  // creates save/
-        QCOMPARE(lies(pfad), kodiert(*s));
+        QVERIFY2(savegame::speichere(*s, speicher, "Sommer", fehler), qPrintable(fehler));
+        QCOMPARE(lies(pfad), kodiert(*s));  // save/ was created
 
         s->setGeld(99);  // saving again replaces the file without asking
-        QVERIFY2(savegame::speichere(*s, pfad, fehler), qPrintable(fehler));
+        QVERIFY2(savegame::speichere(*s, speicher, "Sommer", fehler), qPrintable(fehler));
         QCOMPARE(lies(pfad), kodiert(*s));
         QCOMPARE(QDir(ordner.path() + QStringLiteral("/save")).entryList(QDir::Files),
                  QStringList{"Sommer.sav"});
@@ -610,7 +794,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QString fehler;
-        QVERIFY(!savegame::speichere(*gespieltesSpiel(), savegame::pfad(datei, "x"), fehler));
+        QVERIFY(
+            !savegame::speichere(*gespieltesSpiel(), savegame::speicherOrdner(datei), "x", fehler));
         QVERIFY2(fehler.contains(QStringLiteral("Ordner")), qPrintable(fehler));
     }
 
@@ -620,9 +805,10 @@ private slots:
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         const QString pfad = savegame::pfad(ordner.path(), QStringLiteral("alt"));
+        const QString speicher = savegame::speicherOrdner(ordner.path());
         auto s = gespieltesSpiel();
         QString fehler;
-        QVERIFY2(savegame::speichere(*s, pfad, fehler), qPrintable(fehler));
+        QVERIFY2(savegame::speichere(*s, speicher, "alt", fehler), qPrintable(fehler));
         const QByteArray alt = lies(pfad);
 
         s->setGeld(1);
@@ -632,7 +818,7 @@ private slots:
         klein.rlim_cur = 64 * 1024;
         auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
-        const bool ok = savegame::speichere(*s, pfad, fehler);
+        const bool ok = savegame::speichere(*s, speicher, "alt", fehler);
         setrlimit(RLIMIT_FSIZE, &vorher);
         std::signal(SIGXFSZ, alterHandler);
 
@@ -643,6 +829,75 @@ private slots:
         QCOMPARE(QDir(ordner.path() + QStringLiteral("/save")).entryList(QDir::Files),
                  QStringList{"alt.sav"});
     }
+
+    void resteAbgebrochenerSpeicherungenVerschwinden() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString speicher = savegame::speicherOrdner(ordner.path());
+        QVERIFY(QDir().mkpath(speicher));
+        auto legeAn = [&](const QString& datei) {
+            QFile f(speicher + QLatin1Char('/') + datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(" 3150 \r\n 5");
+        };
+        const QStringList bleibt = {"Herbst.sav", "notiz.txt", "tmp.sav"};
+        for (const QString& d : bleibt) {
+            legeAn(d);
+        }
+        legeAn(QStringLiteral("Sommer.sav.tmp"));
+        QCOMPARE(savegame::spielstaende(ordner.path()).size(), 2);
+        QCOMPARE(QDir(speicher).entryList(QDir::Files | QDir::Hidden), bleibt);
+
+        legeAn(QStringLiteral("Winter.sav.tmp"));
+        QString fehler;
+        QVERIFY2(savegame::speichere(*gespieltesSpiel(), speicher, "Sommer", fehler),
+                 qPrintable(fehler));
+        QCOMPARE(QDir(speicher).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Herbst.sav", "notiz.txt", "Sommer.sav", "tmp.sav"}));
+    }
+
+    // A game killed at any moment of saving leaves the old or the new file,
+    // complete, and whatever it left half done is gone once the folder is listed.
+    void abgebrochenesSpeichernVerliertNichts() {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString speicher = savegame::speicherOrdner(ordner.path());
+        const QString pfad = savegame::pfad(ordner.path(), QStringLiteral("Spiel"));
+        auto a = gespieltesSpiel();
+        auto b = gespieltesSpiel();
+        b->setGeld(99);
+        b->Filialen[0].Name = QStringLiteral("Anderes Spiel");
+        const QByteArray da = kodiert(*a);
+        const QByteArray db = kodiert(*b);
+        QString fehler;
+        QVERIFY2(savegame::speichere(*a, speicher, "Spiel", fehler), qPrintable(fehler));
+
+        QRandomGenerator zufall(14);
+        int mitten = 0;  // kills that left a half-written file behind
+        for (int i = 0; i < 40; ++i) {
+            const pid_t kind = fork();
+            QVERIFY(kind >= 0);
+            if (kind == 0) {
+                for (int n = 0;; ++n) {
+                    QString f;
+                    savegame::speichere(n % 2 ? *a : *b, speicher, QStringLiteral("Spiel"), f);
+                }
+            }
+            usleep(zufall.bounded(1000, 40000));
+            kill(kind, SIGKILL);
+            waitpid(kind, nullptr, 0);
+
+            const QByteArray jetzt = lies(pfad);
+            QVERIFY2(jetzt == da || jetzt == db, qPrintable(QString::number(jetzt.size())));
+            if (QFile::exists(pfad + QStringLiteral(".tmp"))) {
+                ++mitten;
+            }
+            QCOMPARE(savegame::spielstaende(ordner.path()), QStringList{"Spiel"});
+            QCOMPARE(QDir(speicher).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"Spiel.sav"});
+        }
+        qInfo("%d of 40 kills hit a save between writing and renaming", mitten);
+    }
 #endif
 
     void ungueltigerZustandWirdNichtGeschrieben() {
@@ -652,7 +907,7 @@ private slots:
         s->Filialen[1].StuhlAnzahl = 100;  // slot 100 does not exist
         QString fehler;
         const QString pfad = savegame::pfad(ordner.path(), QStringLiteral("x"));
-        QVERIFY(!savegame::speichere(*s, pfad, fehler));
+        QVERIFY(!savegame::speichere(*s, savegame::speicherOrdner(ordner.path()), "x", fehler));
         QVERIFY2(fehler.contains(QStringLiteral("-1 bis 99")), qPrintable(fehler));
         QVERIFY(!QFile::exists(pfad));
     }
