@@ -38,7 +38,7 @@ for t in "${targets[@]}"; do
     nice -n 19 "build/fuzz/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
         -dict="tests/fuzz/$t.dict" -artifact_prefix="$artifacts/" \
         "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
-    grep -E '^(stat::|#[0-9]+ +DONE)' "$log" || true
+    grep -E '^(stat::|#[0-9]+[[:space:]]+DONE)' "$log" || true
     if [ "$status" -ne 0 ]; then
         tail -n 60 "$log"
         echo "fuzz: $t broke (log: $log, input in $artifacts/)"
