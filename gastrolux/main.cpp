@@ -15,6 +15,8 @@
 int main(int argc, char** argv) {
     const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv);
     QApplication app(argc, argv);
+    // Names the player's data folder, where an installed game keeps its savegames.
+    QApplication::setApplicationName(QStringLiteral("Gastrolux"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
     auto state = gastrolux::makeGameState();

@@ -19,6 +19,8 @@ QString speicherOrdner(const QString& programmOrdner);
 
 /// The file of the savegame `name`: speicherOrdner + "/" + name + ".sav".
 QString pfad(const QString& programmOrdner, const QString& name);
+/// The file of the savegame `name` in the save folder `ordner`.
+QString dateiIn(const QString& ordner, const QString& name);
 
 /// The longest name a savegame may have, in UTF-16 units. With ".sav" it
 /// stays within the 255 bytes a file name may take on any file system.
@@ -35,6 +37,8 @@ std::optional<QString> pruefeName(const QString& name);
 /// system lists them ("*.sav" with the ending cut off). Leftovers of a save
 /// that was cut short are removed on the way.
 QStringList spielstaende(const QString& programmOrdner);
+/// The same for the save folder `ordner` itself.
+QStringList spielstaendeIn(const QString& ordner);
 
 /// Files larger than this are refused before they are read: the largest real
 /// savegame (a hundred full branches) has some 3 MB.

@@ -120,7 +120,11 @@ QString speicherOrdner(const QString& programmOrdner) {
 }
 
 QString pfad(const QString& programmOrdner, const QString& name) {
-    return speicherOrdner(programmOrdner) + QLatin1Char('/') + name + kEndung;
+    return dateiIn(speicherOrdner(programmOrdner), name);
+}
+
+QString dateiIn(const QString& ordner, const QString& name) {
+    return ordner + QLatin1Char('/') + name + kEndung;
 }
 
 std::optional<QString> pruefeName(const QString& name) {
@@ -177,7 +181,10 @@ std::optional<QString> pruefeName(const QString& name) {
 }
 
 QStringList spielstaende(const QString& programmOrdner) {
-    const QString ordner = speicherOrdner(programmOrdner);
+    return spielstaendeIn(speicherOrdner(programmOrdner));
+}
+
+QStringList spielstaendeIn(const QString& ordner) {
     raeumeAuf(ordner);
     const QStringList dateien = QDir(ordner).entryList(
         {QStringLiteral("*.sav")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);

@@ -18,6 +18,7 @@
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/options/optionsscreen.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
 
@@ -179,6 +180,7 @@ void MainWindow::erzeugeAnsichten() {
     registrierePanel(Seitenpanel::SucheOhneKnopf, such_);
     stadtSeite_ = std::make_unique<CityPage>(s_, *stadt_, *such_, *haus_);
     registriere(stadtSeite_.get());
+    registriere(new OptionsScreen(*kontext_, *this, this));
     registriereFenster(form3_);
     registriereFenster(form11_);
 }

@@ -1,8 +1,10 @@
 #include "gastrolux/screens/title/gamestart.h"
 
+#include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/common/paths.h"
 #include "gastrolux/screens/frame/mainwindow.h"
 #include "gastrolux/screens/frame/screenframe.h"
+#include "gastrolux/screens/options/loadflow.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 #include "gastrolux/screens/title/titlescreen.h"
 
@@ -37,10 +39,8 @@ GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, Scr
     connect(titel_, &TitleScreen::neuesSpiel, this, &GameStart::neuesSpiel);
     connect(titel_, &TitleScreen::tutorial, this, [this] { starteHilfe(true); });
     connect(titel_, &TitleScreen::hilfe, this, [this] { starteHilfe(false); });
-    connect(titel_, &TitleScreen::spielLaden, this, [this] {
-        hinweis(QStringLiteral(
-            "Das Laden von Spielständen folgt mit der nächsten Version des Gastrolux."));
-    });
+    spielstandOrdner = savegame::spielstandOrdner(ordner_);
+    connect(titel_, &TitleScreen::spielLaden, this, [this] { ladenVomTitel(*this); });
     connect(titel_, &TitleScreen::impressum, this, &GameStart::zeigeImpressum);
     connect(titel_, &TitleScreen::beenden, this, [this] { beenden(); });
 }
@@ -64,7 +64,11 @@ void GameStart::zeigeImpressum() {
 }
 
 void GameStart::neuesSpiel() {
-    titel_->zeigeWarten(QStringLiteral("Ein neues Spiel wird gestartet. Bitte warten..."));
+    starteSpiel(QStringLiteral("Ein neues Spiel wird gestartet. Bitte warten..."), true);
+}
+
+bool GameStart::starteSpiel(const QString& text, bool begruessen) {
+    titel_->zeigeWarten(text);
     s_.FortschrittEinheit = 2;
     haupt_ = new MainWindow(s_, rnd_, ordner_);
     haupt_->hide();
@@ -77,14 +81,17 @@ void GameStart::neuesSpiel() {
     if (!ok) {
         hinweis(startFehler(fehler));
         beenden();
-        return;
+        return false;
     }
     haupt_->show();
     haupt_->raise();
-    haupt_->begruessen();
+    if (begruessen) {
+        haupt_->begruessen();
+    }
     // The title screen is gone for good once the game runs.
     titel_->hide();
     titel_->deleteLater();
+    return true;
 }
 
 }  // namespace gastrolux

@@ -28,6 +28,10 @@ public:
 
     /// "Neues Spiel": sets the world up and shows the main screen with the welcome.
     void neuesSpiel();
+    /// Sets the world up under the waiting label `text` and shows the main
+    /// screen, with the welcome screen when `begruessen`. False when the game
+    /// could not start (the program then ends).
+    bool starteSpiel(const QString& text, bool begruessen);
     /// Starts the help program (tutorial: with the argument "t"); false when it cannot run.
     bool starteHilfe(bool tutorial);
 
@@ -35,6 +39,10 @@ public:
     std::function<void()> beenden;
     /// The platform's message box (tests replace it).
     std::function<void(const QString&)> hinweis;
+    /// Where the title screen's load dialog looks for savegames (tests replace it).
+    QString spielstandOrdner;
+
+    const QString& ordner() const { return ordner_; }
 
     /// The start-up failure message for a city view that could not be created.
     static QString startFehler(const QString& grund);

@@ -74,9 +74,11 @@ void TestTitleScreen::menue() {
     QVERIFY(titel->warteText()->isHidden());
     QVERIFY(titel->balken()->isHidden());
     QCOMPARE(titel->size(), QSize(800, 600));
+    ModalPilot pilot;
+    pilot.druecke(QStringLiteral("Abbrechen"));
     emit titel->knopf(2)->Click();
-    QCOMPARE(t.hinweise.size(), 1);
-    QVERIFY(t.hinweise.first().contains(QStringLiteral("nächsten Version")));
+    QCOMPARE(pilot.gesehen, QStringList{QStringLiteral("Spielstand_laden")});
+    QVERIFY(t.hinweise.isEmpty());
     emit titel->knopf(5)->Click();
     QCOMPARE(t.beendet, 1);
 }

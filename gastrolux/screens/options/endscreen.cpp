@@ -1,0 +1,44 @@
+#include "gastrolux/screens/options/endscreen.h"
+
+#include "gastrolux/model/rules_score.h"
+#include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/screencontext.h"
+
+#include <QCloseEvent>
+
+namespace gastrolux {
+
+EndScreen::EndScreen(ScreenContext& k, QWidget* parent) : FrameDialog(parent, {520, 400}), k_(k) {
+    setObjectName(QStringLiteral("Firmenerfolg"));
+    ui.setupUi(this);
+    setHintergrund(ladeBild(k_.ordner, QStringLiteral("content.png"), size()), true);
+    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, [this] {
+        k_.host.beenden();
+        // Only reached where ending is not final (tests).
+        accept();
+    });
+}
+
+void EndScreen::aktualisieren() {
+    const FirmenerfolgTexte t = firmenerfolgTexte(berechneFirmenerfolg(k_.s));
+    ui.Label1->setText(t.filialen);
+    ui.Label2->setText(t.angestellte);
+    ui.Label3->setText(t.moebel);
+    ui.Label4->setText(t.kunden);
+    ui.Label5->setText(t.spielzeit);
+    ui.Label6->setText(t.punkte);
+}
+
+void EndScreen::showEvent(QShowEvent* event) {
+    aktualisieren();
+    FrameDialog::showEvent(event);
+}
+
+void EndScreen::closeEvent(QCloseEvent* event) {
+    // Resigning always ends the game: the window cannot be closed otherwise.
+    if (result() != QDialog::Accepted) {
+        event->ignore();
+    }
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,78 @@
+#include "gastrolux/screens/options/loaddialog.h"
+
+#include "gastrolux/model/savegame.h"
+#include "gastrolux/model/savegameplace.h"
+#include "gastrolux/screens/common/pictures.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace gastrolux {
+
+LoadDialog::LoadDialog(const QString& programmOrdner, QWidget* parent, bool fenster)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    if (!fenster) {
+        // QDialog makes itself a window unless told otherwise afterwards.
+        setWindowFlags(Qt::Widget);
+    }
+    ui.setupUi(this);
+    setFixedSize(size());
+    setModal(fenster);
+    hintergrund_ = ladeBild(programmOrdner, QStringLiteral("content.png"), size());
+    ordner_ = savegame::spielstandOrdner(programmOrdner);
+    ui.Shape1->hide();
+    connect(ui.List1, &QListWidget::itemDoubleClicked, this, &LoadDialog::laden);
+    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &LoadDialog::laden);
+    connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, [this] {
+        markierung_.clear();
+        ui.Shape1->hide();
+        reject();
+    });
+    hide();
+}
+
+void LoadDialog::zeigen() {
+    ui.List1->clear();
+    ui.List1->addItems(savegame::sortiereNamen(savegame::spielstaendeIn(ordner_)));
+    if (isWindow()) {
+        markierung_ = QStringLiteral("startload");
+        ui.Shape1->show();
+        // Centred on the screen of its parent, the title screen.
+        if (QWidget* p = parentWidget()) {
+            move(p->mapToGlobal(p->rect().center()) - QPoint(width() / 2, height() / 2));
+        }
+        return;  // the caller runs it modally
+    }
+    show();
+    raise();
+    ui.List1->setFocus();
+}
+
+void LoadDialog::fertig() {
+    markierung_.clear();
+    ui.Shape1->hide();
+    hide();
+}
+
+void LoadDialog::laden() {
+    // With nothing chosen there is nothing to load.
+    if (QListWidgetItem* eintrag = ui.List1->currentItem()) {
+        emit ladenGewuenscht(eintrag->text());
+    }
+}
+
+void LoadDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, hintergrund_);
+}
+
+void LoadDialog::keyPressEvent(QKeyEvent* event) {
+    // Like every dialog of the game it closes through its buttons only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,52 @@
+// The load dialog ("Spielstand laden"): the savegames, "Laden" and
+// "Abbrechen". Modeless over the options screen, or modal over the title
+// screen, where it shows its frame and carries the mark "startload".
+#pragma once
+
+#include "ui_loaddialog.h"
+
+#include <QDialog>
+#include <QImage>
+
+namespace gastrolux {
+
+class LoadDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// `fenster`: a modal window of its own (title screen); otherwise a child
+    /// widget placed over its parent (options screen).
+    LoadDialog(const QString& programmOrdner, QWidget* parent, bool fenster);
+
+    void setOrdner(const QString& ordner) { ordner_ = ordner; }
+    const QString& ordner() const { return ordner_; }
+
+    /// Fills the list anew and shows the dialog (over the title screen: with
+    /// its frame, centred, the mark "startload").
+    void zeigen();
+
+    /// "startload" while a load from the title screen is under way, else empty.
+    const QString& markierung() const { return markierung_; }
+
+    /// After a load: the mark empty, the frame and the dialog hidden.
+    void fertig();
+
+    Ui::LoadDialog ui;
+
+signals:
+    /// "Laden" or a double click on the savegame `name`.
+    void ladenGewuenscht(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void laden();
+
+    QString ordner_;
+    QString markierung_;
+    QImage hintergrund_;
+};
+
+}  // namespace gastrolux

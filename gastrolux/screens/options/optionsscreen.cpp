@@ -1,0 +1,94 @@
+#include "gastrolux/screens/options/optionsscreen.h"
+
+#include "gastrolux/model/options_texts.h"
+#include "gastrolux/model/savegame.h"
+#include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/screencontext.h"
+#include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/options/cheatdialog.h"
+#include "gastrolux/screens/options/endscreen.h"
+#include "gastrolux/screens/options/loaddialog.h"
+#include "gastrolux/screens/options/loadflow.h"
+#include "gastrolux/screens/options/savedialog.h"
+#include "gastrolux/screens/title/creditsscreen.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+namespace gastrolux {
+
+OptionsScreen::OptionsScreen(ScreenContext& k, MainWindow& w, QWidget* parent)
+    : ContentScreen(k, {}, parent), w_(w) {
+    ui.setupUi(this);
+    setGeometry(kFlaeche);
+    hintergrund_ = ladeBild(k_.ordner, QStringLiteral("content.png"), size());
+    speichern_ = new SaveDialog(k_, this);
+    laden_ = new LoadDialog(k_.ordner, this, false);
+    cheats_ = new CheatDialog(k_, this);
+    connect(laden_, &LoadDialog::ladenGewuenscht, this, &OptionsScreen::ladeSpielstand);
+
+    connect(ui.Command1, &Glanzknopf::pmbutton::Click, speichern_, &SaveDialog::zeigen);
+    connect(ui.Command2, &Glanzknopf::pmbutton::Click, laden_, &LoadDialog::zeigen);
+    connect(ui.Command3, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::impressum);
+    connect(ui.Command4, &Glanzknopf::pmbutton::Click, this, [this] { zeigeText(false); });
+    connect(ui.Command5, &Glanzknopf::pmbutton::Click, this, [this] { zeigeText(true); });
+    connect(ui.Command6, &Glanzknopf::pmbutton::Click, this,
+            [this] { k_.modal.ausfuehren(*cheats_, {.stadtVerstecken = false}); });
+    connect(ui.Command7, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::zuruecktreten);
+    connect(ui.Command8, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::beendenFragen);
+}
+
+void OptionsScreen::verstecken() {
+    speichern_->hide();
+    laden_->hide();
+    hide();
+}
+
+void OptionsScreen::setSpielstandOrdner(const QString& ordner) {
+    speichern_->setOrdner(ordner);
+    laden_->setOrdner(ordner);
+}
+
+void OptionsScreen::ladeSpielstand(const QString& name) {
+    // A refused file leaves the game and the dialog as they were.
+    if (ladeInsSpiel(w_, savegame::dateiIn(laden_->ordner(), name), false)) {
+        laden_->fertig();
+    }
+}
+
+void OptionsScreen::impressum() {
+    CreditsScreen impressum(k_.ordner, this);
+    // The clock runs afterwards, although the options stay the current view.
+    k_.modal.ausfuehren(impressum, {.stadtVerstecken = false, .uhr = UhrDanach::Starten});
+}
+
+void OptionsScreen::zeigeText(bool tutorial) {
+    (void)tutorial;
+    k_.host.meldung(optionen::textAnzeigeFolgt());
+}
+
+void OptionsScreen::zuruecktreten() {
+    EndScreen ende(k_, this);
+    k_.modal.ausfuehren(ende, {.stadtVerstecken = false});
+}
+
+void OptionsScreen::beendenFragen() {
+    // Over the main screen: the system box must not take the options' yellow labels.
+    QMessageBox frage(QMessageBox::Question, optionen::frageTitel(), optionen::beendenFrage(),
+                      QMessageBox::Yes | QMessageBox::No, window());
+    frage.button(QMessageBox::Yes)->setText(optionen::ja());
+    frage.button(QMessageBox::No)->setText(optionen::nein());
+    k_.modal.ausfuehren(frage, {.stadtVerstecken = false});
+    if (frage.clickedButton() == frage.button(QMessageBox::Yes)) {
+        k_.host.beenden();
+    }
+}
+
+void OptionsScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, hintergrund_);
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,55 @@
+// The options screen ("Optionen"): the version note and the eight buttons for
+// saving, loading, credits, help, tutorial, cheats, resigning and quitting.
+// The clock stands still while it is the current view.
+#pragma once
+
+#include "gastrolux/screens/common/viewscreen.h"
+#include "ui_optionsscreen.h"
+
+#include <QImage>
+
+namespace gastrolux {
+
+class CheatDialog;
+class LoadDialog;
+class MainWindow;
+class SaveDialog;
+
+class OptionsScreen : public ContentScreen {
+    Q_OBJECT
+
+public:
+    OptionsScreen(ScreenContext& k, MainWindow& w, QWidget* parent);
+
+    Ansicht ansicht() const override { return Ansicht::Optionen; }
+    void aktualisieren() override {}
+    /// HideAll: the save and load dialogs go with the screen.
+    void verstecken() override;
+
+    /// Where the dialogs save and look for savegames.
+    void setSpielstandOrdner(const QString& ordner);
+
+    SaveDialog* speichernDialog() const { return speichern_; }
+    LoadDialog* ladenDialog() const { return laden_; }
+    CheatDialog* cheatDialog() const { return cheats_; }
+
+    Ui::OptionsScreen ui;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ladeSpielstand(const QString& name);
+    void impressum();
+    void zeigeText(bool tutorial);
+    void zuruecktreten();
+    void beendenFragen();
+
+    MainWindow& w_;
+    QImage hintergrund_;
+    SaveDialog* speichern_;
+    LoadDialog* laden_;
+    CheatDialog* cheats_;
+};
+
+}  // namespace gastrolux

@@ -1,0 +1,49 @@
+#include "gastrolux/screens/options/savedialog.h"
+
+#include "gastrolux/model/savegame.h"
+#include "gastrolux/model/savegameplace.h"
+#include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/screencontext.h"
+
+#include <QPainter>
+
+namespace gastrolux {
+
+SaveDialog::SaveDialog(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(k) {
+    ui.setupUi(this);
+    setFixedSize(size());
+    hintergrund_ = ladeBild(k_.ordner, QStringLiteral("content.png"), size());
+    ordner_ = savegame::spielstandOrdner(k_.ordner);
+    connect(ui.List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { ui.Text1->setText(eintrag->text()); });
+    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &SaveDialog::speichern);
+    connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, &QWidget::hide);
+    connect(ui.Text1, &QLineEdit::returnPressed, this, &SaveDialog::speichern);
+    hide();
+}
+
+void SaveDialog::zeigen() {
+    ui.List1->clear();
+    show();
+    raise();
+    ui.Text1->setFocus();
+    ui.List1->addItems(savegame::sortiereNamen(savegame::spielstaendeIn(ordner_)));
+}
+
+void SaveDialog::speichern() {
+    // The writer checks the name and replaces an older savegame of that name
+    // in one step; a refusal leaves every file as it was.
+    QString fehler;
+    if (!savegame::speichere(k_.s, ordner_, ui.Text1->text(), fehler)) {
+        k_.host.meldung(fehler);
+        return;
+    }
+    hide();
+}
+
+void SaveDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, hintergrund_);
+}
+
+}  // namespace gastrolux

@@ -1,0 +1,443 @@
+// The options screen in a running game: its buttons, the save and load
+// dialogs, the credits with the clock, the quit question, resigning and the
+// cheat entry.
+#include "gastrolux/model/options_texts.h"
+#include "gastrolux/model/savegame.h"
+#include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/options/cheatdialog.h"
+#include "gastrolux/screens/options/endscreen.h"
+#include "gastrolux/screens/options/loaddialog.h"
+#include "gastrolux/screens/options/optionsscreen.h"
+#include "gastrolux/screens/options/savedialog.h"
+#include "screens/screentest.h"
+#include "support/builders.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace gastrolux;
+using namespace gastrolux::test;
+
+namespace {
+
+/// A running game on the options view, saving into a folder of its own.
+struct Optionen : LaufendesSpiel {
+    QTemporaryDir ordner;
+    OptionsScreen* seite = nullptr;
+
+    Optionen() {
+        w->menuKlick(static_cast<int>(MenuEintrag::Optionen));
+        seite = static_cast<OptionsScreen*>(w->seite(Ansicht::Optionen));
+        seite->setSpielstandOrdner(ordner.path());
+    }
+    QString datei(const QString& name) const { return ordner.path() + "/" + name + ".sav"; }
+    QStringList dateien() const {
+        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    void klick(int knopf) {
+        emit seite->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Command%1").arg(knopf))
+            ->Click();
+    }
+    /// The savegame of the state as it is now.
+    QByteArray stand() const {
+        QString fehler;
+        return savegame::kodiere(*s, fehler).value_or(QByteArray());
+    }
+};
+
+/// What the player sees, for looking at the screens: the game window with every
+/// open dialog over it, saved when GASTROLUX_SCREENSHOTS names a folder.
+void foto(QWidget* fenster, const QString& name) {
+    const QString ordner = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
+    if (ordner.isEmpty()) {
+        return;
+    }
+    QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&bild);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster && w->isVisible() && qobject_cast<QDialog*>(w)) {
+            p.drawPixmap(w->mapToGlobal(QPoint()) - fenster->mapToGlobal(QPoint()), w->grab());
+        }
+    }
+    p.end();
+    QDir().mkpath(ordner);
+    bild.save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QStringList eintraege(QListWidget* liste) {
+    QStringList t;
+    for (int i = 0; i < liste->count(); ++i) {
+        t << liste->item(i)->text();
+    }
+    return t;
+}
+
+}  // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->close();
+        }
+    }
+
+    void theViewStopsTheClockAndShowsVersionAndEightButtons();
+    void savingWritesReplacesAndListsByName();
+    void refusedNamesAreReportedAndWriteNothing_data();
+    void refusedNamesAreReportedAndWriteNothing();
+    void loadingReplacesTheGameThenOneDayPasses();
+    void aRefusedFileIsReportedAndTheGameGoesOn();
+    void creditsStartTheClock();
+    void quitAnsweredNoChangesNothing();
+    void resigningShowsTheScoreAndEnds();
+    void cheats_data();
+    void cheats();
+    void helpAndTutorialNotice();
+};
+
+void TestOptions::theViewStopsTheClockAndShowsVersionAndEightButtons() {
+    Optionen o;
+    QVERIFY(!o.w->uhrLaeuft());
+    QCOMPARE(o.s->Ansicht, Ansicht::Optionen);
+    QVERIFY(o.seite->isVisible());
+    QCOMPARE(o.seite->geometry(), QRect(61, 88, 559, 480));
+    QCOMPARE(o.seite->ui.Label1->text(), QStringLiteral("V1.5  26.01.2001 "));
+    foto(o.w.get(), QStringLiteral("options"));
+    QVERIFY(o.seite->ui.Label1->font().bold());
+    const QStringList erwartet{"Spiel speichern", "Spiel laden", "Impressum",    "Hilfe",
+                               "Tutorial",        "Cheats",      "Zurücktreten", "Beenden"};
+    int y = o.seite->ui.Label1->y();
+    for (int i = 0; i < 8; ++i) {
+        auto* b = o.seite->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Command%1").arg(i + 1));
+        QCOMPARE(b->Caption(), erwartet[i]);
+        QVERIFY(b->y() > y);
+        y = b->y();
+    }
+    // The date stands still until another view is chosen; the dialogs go with the view.
+    const QDate datum = o.s->Datum;
+    QTest::qWait(50);
+    QCOMPARE(o.s->Datum, datum);
+    o.klick(1);
+    QVERIFY(o.seite->speichernDialog()->isVisible());
+    o.w->menuKlick(static_cast<int>(MenuEintrag::Stadtuebersicht));
+    QVERIFY(o.w->uhrLaeuft());
+    QVERIFY(!o.seite->isVisible());
+    o.w->menuKlick(static_cast<int>(MenuEintrag::Optionen));
+    QVERIFY(!o.seite->speichernDialog()->isVisible());
+}
+
+void TestOptions::savingWritesReplacesAndListsByName() {
+    Optionen o;
+    for (const char* n : {"zoo", "Ärger", "anfang", "Bilanz"}) {
+        schreibe(o.datei(QString::fromUtf8(n)), "x");
+    }
+    SaveDialog* d = o.seite->speichernDialog();
+    d->ui.Text1->setText(QStringLiteral("vom letzten Mal"));
+    o.klick(1);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->geometry(), QRect(0, 0, 559, 480));
+    QCOMPARE(QApplication::focusWidget(), d->ui.Text1);
+    QCOMPARE(d->ui.Text1->text(), QStringLiteral("vom letzten Mal"));
+    QCOMPARE(eintraege(d->ui.List1), (QStringList{"anfang", "Ärger", "Bilanz", "zoo"}));
+    foto(o.w.get(), QStringLiteral("options-save"));
+
+    // A name with umlauts is written as typed, silently.
+    ModalPilot pilot;
+    o.s->setGeld(4321.5);
+    d->ui.Text1->setText(QStringLiteral("Größter Gewinn"));
+    emit d->ui.Command1->Click();
+    QVERIFY(!d->isVisible());
+    QCOMPARE(lies(o.datei(QStringLiteral("Größter Gewinn"))), o.stand());
+
+    // Over an existing name chosen from the list: replaced without a question.
+    o.klick(1);
+    QCOMPARE(eintraege(d->ui.List1),
+             (QStringList{"anfang", "Ärger", "Bilanz", "Größter Gewinn", "zoo"}));
+    d->ui.List1->setCurrentRow(1);
+    emit d->ui.List1->itemClicked(d->ui.List1->item(1));
+    QCOMPARE(d->ui.Text1->text(), QStringLiteral("Ärger"));
+    o.s->setGeld(17);
+    emit d->ui.Command1->Click();
+    QCOMPARE(lies(o.datei(QStringLiteral("Ärger"))), o.stand());
+    QVERIFY(pilot.gesehen.isEmpty());
+    QVERIFY(o.meldungen().isEmpty());
+    // Nothing half-written is left beside the savegames.
+    QCOMPARE(o.dateien().size(), 5);
+
+    // "Abbrechen" closes without writing.
+    o.klick(1);
+    d->ui.Text1->setText(QStringLiteral("nie"));
+    emit d->ui.Command2->Click();
+    QVERIFY(!d->isVisible());
+    QVERIFY(!QFile::exists(o.datei(QStringLiteral("nie"))));
+}
+
+void TestOptions::refusedNamesAreReportedAndWriteNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks only") << QStringLiteral("   ");
+    QTest::newRow("a path") << QStringLiteral("../draussen");
+    QTest::newRow("a subfolder") << QStringLiteral("a/b");
+    QTest::newRow("reserved character") << QStringLiteral("Stand: Mai");
+    QTest::newRow("device name") << QStringLiteral("con");
+}
+
+void TestOptions::refusedNamesAreReportedAndWriteNothing() {
+    QFETCH(QString, name);
+    Optionen o;
+    SaveDialog* d = o.seite->speichernDialog();
+    o.klick(1);
+    d->ui.Text1->setText(name);
+    ModalPilot pilot;
+    pilot.ok();
+    emit d->ui.Command1->Click();
+    // The writer's own German reason, and the dialog stays for another name.
+    QCOMPARE(o.meldungen(), QStringList{*savegame::pruefeName(name)});
+    QVERIFY(d->isVisible());
+    QVERIFY(o.dateien().isEmpty());
+    QVERIFY(QDir(o.ordner.path() + "/..").entryList({"draussen*"}).isEmpty());
+}
+
+void TestOptions::loadingReplacesTheGameThenOneDayPasses() {
+    Optionen o;
+    o.s->Datum = QDate(2003, 5, 10);
+    o.s->setGeld(12345);
+    neueFiliale(*o.s, QStringLiteral("Zum Löwen"));
+    o.s->AktFiliale = 0;
+    QString fehler;
+    QVERIFY2(savegame::speichere(*o.s, o.ordner.path(), QStringLiteral("Mai"), fehler),
+             qPrintable(fehler));
+
+    // The running game has moved on.
+    o.s->setGeld(500);
+    o.s->Filialen[0].Name = QStringLiteral("Anders");
+    LoadDialog* d = o.seite->ladenDialog();
+    o.klick(2);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->markierung(), QString());
+    QVERIFY(d->ui.Shape1->isHidden());
+    QCOMPARE(eintraege(d->ui.List1), QStringList{"Mai"});
+    foto(o.w.get(), QStringLiteral("options-load"));
+    d->ui.List1->setCurrentRow(0);
+    ModalPilot pilot(o.uhr());
+    pilot.ok();
+    emit d->ui.Command1->Click();
+
+    QCOMPARE(o.meldungen(), QStringList{optionen::geladen()});
+    QCOMPARE(o.s->Datum, QDate(2003, 5, 11));
+    QCOMPARE(o.s->geld(), 12345.0);
+    QCOMPARE(o.w->topBar()->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("Zum Löwen"));
+    QVERIFY(!d->isVisible());
+    QVERIFY(!o.w->uhrLaeuft());
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+}
+
+void TestOptions::aRefusedFileIsReportedAndTheGameGoesOn() {
+    Optionen o;
+    QByteArray kurz = o.stand();
+    kurz.truncate(kurz.size() / 2);
+    schreibe(o.datei(QStringLiteral("halb")), kurz);
+    const QByteArray vorher = o.stand();
+    const auto probe = makeGameState();
+    const QString grund = savegame::lade(*probe, o.datei(QStringLiteral("halb"))).fehler;
+    QVERIFY(!grund.isEmpty());
+
+    LoadDialog* d = o.seite->ladenDialog();
+    o.klick(2);
+    d->ui.List1->setCurrentRow(0);
+    ModalPilot pilot;
+    pilot.ok();
+    emit d->ui.List1->itemDoubleClicked(d->ui.List1->item(0));
+    QCOMPARE(o.meldungen(), QStringList{grund});
+    QCOMPARE(o.stand(), vorher);
+    QVERIFY(d->isVisible());
+
+    // Nothing chosen: "Laden" does nothing.
+    d->ui.List1->setCurrentRow(-1);
+    emit d->ui.Command1->Click();
+    QCOMPARE(o.meldungen().size(), 1);
+    emit d->ui.Command2->Click();
+    QVERIFY(!d->isVisible());
+}
+
+void TestOptions::creditsStartTheClock() {
+    Optionen o;
+    ModalPilot pilot(o.uhr());
+    pilot.ok();
+    o.klick(3);
+    QCOMPARE(pilot.gesehen, QStringList{QStringLiteral("Form5")});
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(o.w->uhrLaeuft());
+    QVERIFY(o.seite->isVisible());
+}
+
+void TestOptions::quitAnsweredNoChangesNothing() {
+    Optionen o;
+    const QByteArray vorher = o.stand();
+    QString titel, text, ja, nein;
+    ModalPilot pilot;
+    pilot.dann([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        foto(o.w.get(), QStringLiteral("options-quit"));
+        titel = box->windowTitle();
+        text = box->text();
+        ja = box->button(QMessageBox::Yes)->text();
+        nein = box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    o.klick(8);
+    QCOMPARE(titel, QStringLiteral("Frage"));
+    QCOMPARE(text, QStringLiteral("Wirklich beenden?"));
+    QCOMPARE(ja, QStringLiteral("Ja"));
+    QCOMPARE(nein, QStringLiteral("Nein"));
+    QCOMPARE(o.beendet, 0);
+    QVERIFY(!o.w->uhrLaeuft());
+    QCOMPARE(o.stand(), vorher);
+    QCOMPARE(o.s->Ansicht, Ansicht::Optionen);
+
+    pilot.dann(
+        [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
+    o.klick(8);
+    QCOMPARE(o.beendet, 1);
+}
+
+void TestOptions::resigningShowsTheScoreAndEnds() {
+    Optionen o;
+    // Resigned on 10 May 2003 with two branches, seven employees, twenty pieces.
+    o.s->Datum = QDate(2003, 5, 10);
+    Filiale& a = neueFiliale(*o.s, QStringLiteral("Eins"), 0, 700);
+    stammpersonal(a);
+    stelleAn(a, QStringLiteral("Koch"), 50, 50);
+    tische(a, 2);
+    stuehle(a, 8);
+    Filiale& b = neueFiliale(*o.s, QStringLiteral("Zwei"), 0, 600);
+    stammpersonal(b);
+    tische(b, 2);
+    stuehle(b, 8);
+    o.s->setGeld(-900);  // money does not count
+
+    QStringList labels;
+    ModalPilot pilot(o.uhr());
+    pilot.dann([&](QWidget* w) {
+        auto* e = qobject_cast<EndScreen*>(w);
+        QVERIFY(e);
+        foto(o.w.get(), QStringLiteral("options-resign"));
+        for (QLabel* l : {e->ui.Label7, e->ui.Label1, e->ui.Label2, e->ui.Label3, e->ui.Label4,
+                          e->ui.Label5, e->ui.Label6}) {
+            labels << l->text();
+        }
+        QVERIFY(!e->close());  // only "Beenden" leads out
+        emit e->ui.Command1->Click();
+    });
+    o.klick(7);
+    QCOMPARE(labels, (QStringList{"Firmenerfolg", "Anzahl Filialen: 2",
+                                  "Anzahl aller Angestellten: 7", "Anzahl aller Möbel: 20",
+                                  "Durchschnittliche Kundenzahl aller Filialen :1300",
+                                  "Spielzeit: 4 Jahre", "Sie haben 672 Punkte erzielt!"}));
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QCOMPARE(o.beendet, 1);
+}
+
+void TestOptions::cheats_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("geld");
+    QTest::addColumn<QString>("meldung");  ///< empty: none
+    QTest::addColumn<bool>("schliesst");
+    QTest::newRow("1") << "Crown our noble pot-washer!!" << 6000.0
+                       << "Sie kennen wohl Knorzel, oder?" << true;
+    QTest::newRow("2") << "Show me a vault full of ducats!!" << 6000.0 << "Sie haben mehr Geld!"
+                       << true;
+    QTest::newRow("3") << "Pay up, old chum!" << 6000.0 << "Sie haben mehr Geld!" << true;
+    QTest::newRow("4") << "Trim my purse" << 6000.0 << "Sie haben nur noch die Hälfte an Geld!"
+                       << true;
+    QTest::newRow("5") << "hello from the lab" << 6000.0 << "*" << true;
+    QTest::newRow("6") << "Long live our grand old cook!" << 6000.0
+                       << "Sie kennen wohl Zwirbi, oder?" << true;
+    QTest::newRow("7") << "Fill all the seats" << 6000.0 << "Sie haben mehr Gäste!" << true;
+    QTest::newRow("8") << "Pack every table from dawn to dusk!" << 6000.0
+                       << "Die Kundenzahl erhöht sich auf ca. 4000 pro Monat!" << true;
+    const QString strafe = "Das war ein Fehler! Der Cheat ist doch zu leicht. 5000 $ Strafe!";
+    QTest::newRow("penalty, money left: stays open") << "Moos" << 8000.0 << strafe << false;
+    QTest::newRow("penalty down to 0: closes") << "Moos" << 3000.0 << strafe << true;
+    QTest::newRow("near miss: trailing blank") << "Pay up, old chum! " << 6000.0 << "" << false;
+    QTest::newRow("near miss: capitals") << "MOOS" << 6000.0 << "" << false;
+}
+
+void TestOptions::cheats() {
+    QFETCH(QString, code);
+    QFETCH(double, geld);
+    QFETCH(QString, meldung);
+    QFETCH(bool, schliesst);
+    Optionen o;
+    o.s->setGeld(geld);
+    CheatDialog* d = o.seite->cheatDialog();
+    bool offenNachher = false;
+    QString textNachher;
+    ModalPilot pilot(o.uhr());
+    pilot.dann([&](QWidget* w) {
+        QCOMPARE(w, d);
+        d->ui.Text1->setText(code);
+        foto(o.w.get(), QStringLiteral("options-cheat"));
+        // Returns once the message (answered below) is closed.
+        emit d->ui.Command1->Click();
+        offenNachher = d->isVisible();
+        textNachher = d->ui.Text1->text();
+        if (offenNachher) {
+            emit d->ui.Command2->Click();
+        }
+    });
+    if (!meldung.isEmpty()) {
+        pilot.ok();
+    }
+    o.klick(6);
+    if (meldung.isEmpty()) {
+        QVERIFY(o.meldungen().isEmpty());
+        QCOMPARE(o.s->geld(), geld);
+    } else if (meldung != "*") {
+        QCOMPARE(o.meldungen(), QStringList{meldung});
+    } else {
+        QCOMPARE(o.meldungen().size(), 1);
+    }
+    QCOMPARE(offenNachher, !schliesst);
+    QCOMPARE(textNachher, code);  // the box keeps its text
+    QVERIFY(!d->isVisible());
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
+    QVERIFY(!o.w->uhrLaeuft());
+    // Next time the code is still there.
+    QCOMPARE(d->ui.Text1->text(), code);
+}
+
+void TestOptions::helpAndTutorialNotice() {
+    Optionen o;
+    ModalPilot pilot;
+    pilot.ok().ok();
+    o.klick(4);
+    o.klick(5);
+    QCOMPARE(o.meldungen(),
+             (QStringList{optionen::textAnzeigeFolgt(), optionen::textAnzeigeFolgt()}));
+    QVERIFY(!o.w->uhrLaeuft());
+}
+
+QTEST_MAIN(TestOptions)
+#include "test_options.moc"

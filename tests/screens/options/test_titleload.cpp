@@ -1,0 +1,178 @@
+// Loading from the title screen: the file is checked first, a fresh game is
+// set up under the loading text without the welcome screen, the savegame is
+// read over it and one day passes.
+#include "gastrolux/model/options_texts.h"
+#include "gastrolux/model/savegame.h"
+#include "gastrolux/screens/common/picturearea.h"
+#include "gastrolux/screens/frame/screenframe.h"
+#include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/options/loaddialog.h"
+#include "gastrolux/screens/title/gamestart.h"
+#include "gastrolux/screens/title/titlescreen.h"
+#include "screens/screentest.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using namespace gastrolux;
+using namespace gastrolux::test;
+
+namespace {
+
+const QString kFixture = QStringLiteral(GASTROLUX_FIXTURES "/savegame/gaststaette.sav");
+
+struct Titel {
+    std::unique_ptr<GameState> s = makeGameState();
+    SeededRandom rnd{11};
+    ScreenFrame rahmen;
+    std::unique_ptr<GameStart> start;
+    QTemporaryDir ordner;
+    QStringList hinweise;
+    int beendet = 0;
+
+    Titel() {
+        qputenv("GASTROLUX_STUMM", "1");
+        start = std::make_unique<GameStart>(*s, rnd, datenOrdner(), rahmen);
+        start->beenden = [this] { ++beendet; };
+        start->hinweis = [this](const QString& t) { hinweise << t; };
+        start->spielstandOrdner = ordner.path();
+        rahmen.zeigeVollbild(false);
+    }
+};
+
+/// Notes the waiting label's text whenever the progress bar moves.
+class WarteTexte : public QObject {
+public:
+    WarteTexte(QWidget* balken, QLabel* text) : text_(text) { balken->installEventFilter(this); }
+    QStringList werte;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && text_) {
+            werte << text_->text();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLabel> text_;
+};
+
+/// Chooses `name` in the load dialog and presses "Laden".
+ModalPilot::Aktion waehle(const QString& name, bool* mitRahmen = nullptr,
+                          QString* markierung = nullptr) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<LoadDialog*>(w);
+        QVERIFY(d);
+        if (mitRahmen) {
+            *mitRahmen = d->ui.Shape1->isVisible();
+        }
+        const QString fotos = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
+        if (!fotos.isEmpty()) {
+            QWidget* titel = d->parentWidget();
+            QImage bild = titel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QPainter p(&bild);
+            p.drawPixmap(d->mapToGlobal(QPoint()) - titel->mapToGlobal(QPoint()), d->grab());
+            p.end();
+            bild.save(fotos + QStringLiteral("/title-load.png"));
+        }
+        if (markierung) {
+            *markierung = d->markierung();
+        }
+        const auto treffer = d->ui.List1->findItems(name, Qt::MatchExactly);
+        QCOMPARE(treffer.size(), 1);
+        d->ui.List1->setCurrentItem(treffer.first());
+        emit d->ui.Command1->Click();
+    };
+}
+
+}  // namespace
+
+class TestTitleLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->close();
+        }
+    }
+    void aSavegameOnAMonthsLastDayLeadsIntoTheSettlement();
+    void aRefusedFileKeepsTheTitleScreen();
+};
+
+void TestTitleLoad::aSavegameOnAMonthsLastDayLeadsIntoTheSettlement() {
+    Titel t;
+    QVERIFY(QFile::copy(kFixture, t.ordner.path() + "/gaststaette.sav"));
+    WarteTexte texte(t.start->titel()->balken(), t.start->titel()->warteText());
+    bool mitRahmen = false;
+    QString markierung;
+    QDate datumImBericht;
+    ModalPilot pilot;
+    pilot.dann(waehle(QStringLiteral("gaststaette"), &mitRahmen, &markierung));
+    // The only screen after the dialog is the monthly report of July's settlement.
+    pilot.dann([&](QWidget* w) {
+        datumImBericht = t.s->Datum;
+        emit knopfMit(w, QStringLiteral("Schließen"))->Click();
+    });
+    emit t.start->titel()->knopf(2)->Click();
+
+    QVERIFY(mitRahmen);
+    QCOMPARE(markierung, QStringLiteral("startload"));
+    QCOMPARE(pilot.gesehen.size(), 2);
+    QVERIFY(!pilot.gesehen.contains(QStringLiteral("Form2")));  // no welcome screen
+    QCOMPARE(pilot.offen(), 0);
+    QVERIFY(!texte.werte.isEmpty());
+    for (const QString& text : texte.werte) {
+        QCOMPARE(text, QStringLiteral("Spielstand wird geladen. Bitte warten..."));
+    }
+    // The saved 31 July 2001 plus the one clock step.
+    QCOMPARE(datumImBericht, QDate(2001, 8, 1));
+    QCOMPARE(t.s->Datum, QDate(2001, 8, 1));
+    QCOMPARE(t.s->FilialenAnzahl, 0);
+    MainWindow* w = t.start->hauptfenster();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(w->stadt()->isVisible());
+    QCOMPARE(w->topBar()->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             t.s->Filialen[0].Name);
+    QVERIFY(!t.s->Filialen[0].Name.isEmpty());
+    QVERIFY(w->uhrLaeuft());
+    // A load from the title screen ends without the success message.
+    QVERIFY(!w->host().gezeigteMeldungen().contains(optionen::geladen()));
+    QVERIFY(t.hinweise.isEmpty());
+    QTest::qWait(10);
+    QVERIFY(!t.start->titel());
+}
+
+void TestTitleLoad::aRefusedFileKeepsTheTitleScreen() {
+    Titel t;
+    QFile f(t.ordner.path() + "/kaputt.sav");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(" 1 \r\nkeine Zahl\r\n");
+    f.close();
+    const auto probe = makeGameState();
+    const QString grund = savegame::lade(*probe, f.fileName()).fehler;
+    QVERIFY(!grund.isEmpty());
+
+    bool nochOffen = false;
+    ModalPilot pilot;
+    pilot.dann([&](QWidget* w) {
+        waehle(QStringLiteral("kaputt"))(w);
+        nochOffen = w->isVisible();
+        emit qobject_cast<LoadDialog*>(w)->ui.Command2->Click();
+    });
+    emit t.start->titel()->knopf(2)->Click();
+    QCOMPARE(t.hinweise, QStringList{grund});
+    QVERIFY(nochOffen);
+    QVERIFY(!t.start->hauptfenster());
+    TitleScreen* titel = t.start->titel();
+    QVERIFY(titel && titel->isVisible());
+    QVERIFY(titel->knopf(0)->isVisible());
+    QVERIFY(titel->warteText()->isHidden());
+    QCOMPARE(t.beendet, 0);
+}
+
+QTEST_MAIN(TestTitleLoad)
+#include "test_titleload.moc"
