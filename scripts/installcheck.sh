@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs a built game into a temporary prefix the player cannot write to,
+# starts it there on a virtual display, clicks through "Neues Spiel", the
+# welcome screen, "Optionen" and "Spiel speichern", and checks that the
+# savegame landed in the player's data folder and nothing in the prefix.
+#   bash scripts/installcheck.sh [build dir]      (default: build/test)
+# Needs xvfb-run and xdotool. As root the game runs as the user "nobody".
+# GASTROLUX_GRAB=/some/prefix keeps what the screen showed every three seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/test}
+tmp=$(mktemp -d /tmp/gastrolux-install.XXXXXX)
+trap 'kill "$spiel" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+spiel=
+
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+test -x "$tmp/prefix/bin/gastrolux"
+test -f "$tmp/prefix/share/applications/gastrolux.desktop"
+test -f "$tmp/prefix/share/icons/hicolor/256x256/apps/gastrolux.png"
+grep -qx "Exec=$tmp/prefix/bin/gastrolux" "$tmp/prefix/share/applications/gastrolux.desktop"
+
+mkdir -p "$tmp/home"
+als=()
+if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody "$tmp/home"
+    chmod 755 "$tmp"
+    als=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+    chmod -R a-w "$tmp/prefix"
+fi
+
+cat > "$tmp/spiel.sh" <<SKRIPT
+#!/usr/bin/env bash
+# One click at (x, y) of the game window, then a pause for the game to answer.
+klick() { xdotool mousemove --sync "\$1" "\$2" click 1; sleep "\${3:-2}"; }
+HOME=$tmp/home XDG_DATA_HOME=$tmp/home/.local/share GASTROLUX_STUMM=1 \
+    ASAN_OPTIONS=detect_leaks=0 GASTROLUX_GRAB=${GASTROLUX_GRAB:-} $tmp/prefix/bin/gastrolux --window &
+spiel=\$!
+for _ in \$(seq 60); do
+    xdotool search --name Gastrolux >/dev/null 2>&1 && break
+    sleep 0.5
+done
+sleep 3
+klick 399 261 15    # title screen: "Neues Spiel"; the setup takes a while
+klick 272 475       # welcome screen: "Schließen"
+klick 30 562        # menu strip: "Optionen"
+klick 340 153       # "Spiel speichern"
+klick 321 202 1     # the name box
+xdotool type --delay 50 "Installiert"
+sleep 1
+klick 206 523       # "Speichern"
+kill \$spiel
+SKRIPT
+chmod 755 "$tmp/spiel.sh"
+"${als[@]}" xvfb-run -a -s "-screen 0 800x600x24" "$tmp/spiel.sh"
+
+daten="$tmp/home/.local/share/Gastrolux/save/Installiert.sav"
+if [ ! -f "$daten" ]; then
+    echo "FAIL: no savegame at $daten" >&2
+    find "$tmp" -name '*.sav' >&2
+    exit 1
+fi
+if find "$tmp/prefix" -name '*.sav' | grep -q .; then
+    echo "FAIL: a savegame inside the prefix" >&2
+    exit 1
+fi
+tail -n 1 "$daten" | grep -q ENDOFFILE
+echo "installed game started from $tmp/prefix and saved into the player's data folder"
