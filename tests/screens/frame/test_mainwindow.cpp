@@ -4,6 +4,7 @@
 #include "gastrolux/screens/city/housepanel.h"
 #include "gastrolux/screens/city/searchpanel.h"
 #include "gastrolux/screens/common/picturearea.h"
+#include "gastrolux/screens/common/viewscreen.h"
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/topbar.h"
 #include "gastrolux/screens/report/messageslistdialog.h"
@@ -152,7 +153,8 @@ void TestMainWindow::ohneFilialeErlaubt() {
     MainWindow& w = *spiel.w;
     w.menuKlick(11);
     QCOMPARE(spiel.s->Ansicht, Ansicht::Optionen);
-    QVERIFY(w.leereAnsicht()->isVisible());
+    QVERIFY(dynamic_cast<QWidget*>(w.seite(Ansicht::Optionen))->isVisible());
+    QVERIFY(w.leereAnsicht()->isHidden());
     QVERIFY(!w.stadt()->isVisible());
     QVERIFY(w.suchPanel()->isVisible());
     QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
@@ -186,7 +188,10 @@ void TestMainWindow::mitFilialeAnsichten() {
         QCOMPARE(ansichtName(spiel.s->Ansicht), namen[e]);
         QCOMPARE(w.topBar()->titel()->text(), namen[e]);
         QVERIFY(!w.stadt()->isVisible());
-        QVERIFY(w.leereAnsicht()->isVisible());
+        // Views without a screen of their own yet show the empty backdrop.
+        const auto* seite = dynamic_cast<QWidget*>(w.seite(spiel.s->Ansicht));
+        QCOMPARE(w.leereAnsicht()->isVisible(), seite == nullptr);
+        QVERIFY(!seite || seite->isVisible());
         QVERIFY(w.suchPanel()->isVisible());
         QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
     }
