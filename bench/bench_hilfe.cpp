@@ -43,6 +43,7 @@ BENCHMARK(BM_LeseHilfe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeseTutorial)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
