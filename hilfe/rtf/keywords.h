@@ -26,6 +26,9 @@ enum class Kw : uint8_t {
     Pc,
     Pca,
     AnsiCpg,
+    PaperW,
+    MargL,
+    MargR,
     Deff,
     DefTab,
     // font table

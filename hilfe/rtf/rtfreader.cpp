@@ -176,6 +176,9 @@ private:
 
     QTextTable* table_ = nullptr;
     std::vector<int> cellx_;
+    int paperWidth_ = 12240;  ///< twips; the defaults are US Letter's
+    int marginLeft_ = 1800;
+    int marginRight_ = 1800;
     int row_ = 0;
     int col_ = 0;
     bool rowEnded_ = false;
@@ -462,6 +465,15 @@ void Reader::word(const Token& t) {
                 o.setTabStopDistance(pixels(std::min(p, kMaxLength)));
                 doc_.setDefaultTextOption(o);
             }
+            break;
+        case Kw::PaperW:
+            paperWidth_ = std::clamp(p, 1, 10 * kMaxLength);
+            break;
+        case Kw::MargL:
+            marginLeft_ = std::clamp(p, 0, 10 * kMaxLength);
+            break;
+        case Kw::MargR:
+            marginRight_ = std::clamp(p, 0, 10 * kMaxLength);
             break;
         case Kw::F:
             c.font = p;
@@ -909,14 +921,20 @@ void Reader::enterTableCell() {
         f.setCellPadding(3);
         f.setCellSpacing(0);
         if (!cellx_.empty()) {
+            // The columns share the table as in the file, and the table takes the
+            // same part of the line as on the page it was written for.
             QList<QTextLength> widths;
+            const double total = std::max(cellx_.back(), 1);
             int previous = 0;
             for (const int x : cellx_) {
-                widths.append(QTextLength(QTextLength::FixedLength,
-                                          std::clamp(pixels(x - previous), 8.0, 2000.0)));
-                previous = x;
+                widths.append(QTextLength(QTextLength::PercentageLength,
+                                          std::max(0, x - previous) * 100.0 / total));
+                previous = std::max(previous, x);
             }
             f.setColumnWidthConstraints(widths);
+            const int line = std::max(paperWidth_ - marginLeft_ - marginRight_, 1440);
+            f.setWidth(QTextLength(QTextLength::PercentageLength,
+                                   std::clamp(total * 100.0 / line, 5.0, 100.0)));
         }
         table_ = cursor_.insertTable(1, columns, f);
         // The table leaves the empty paragraph it was inserted at in front of

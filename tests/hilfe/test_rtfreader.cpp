@@ -181,7 +181,7 @@ void TestRtfReader::paragraphFormats() {
 void TestRtfReader::table() {
     QTextDocument doc;
     rtf::read(
-        "{\\rtf1 Vorher\\par"
+        "{\\rtf1\\paperw11000\\margl1000\\margr1000 Vorher\\par"
         "\\trowd\\cellx1500\\cellx4500\\pard\\intbl Tag\\cell Gericht\\cell\\row"
         "\\trowd\\cellx1500\\cellx4500\\pard\\intbl Montag\\cell Gulasch\\par mit Brot\\cell\\row"
         "\\pard Nachher\\par}",
@@ -201,8 +201,9 @@ void TestRtfReader::table() {
     QCOMPARE(cellText(1, 1), QStringLiteral("Gulasch|mit Brot"));
     const auto widths = t->format().columnWidthConstraints();
     QCOMPARE(widths.size(), 2);
-    QCOMPARE(widths[0].rawValue(), 100.0);
-    QCOMPARE(widths[1].rawValue(), 200.0);
+    QCOMPARE(widths[0].rawValue(), 100.0 / 3);  // of the table
+    QCOMPARE(widths[1].rawValue(), 200.0 / 3);
+    QCOMPARE(t->format().width().rawValue(), 50.0);  // 4500 of the 9000 twips of a line
     QVERIFY(!doc.find("Vorher").currentTable());
     QVERIFY(!doc.find("Nachher").currentTable());
     QCOMPARE(doc.find("Vorher").block().next().text(),
