@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBrowser>
 
 // The backdrop and highlight pictures are built into the library.
 static void ladeBilder() {
@@ -36,6 +37,8 @@ HelpWindow::HelpWindow(const QString& pfad, QWidget* parent)
     ui_->Fokus->lower();
     ui_->Text->setFocusPolicy(Qt::NoFocus);
     rtf::loadFile(pfad, *ui_->Text->document());
+    ui_->Text->document()->setDocumentMargin(8);
+    ui_->Text->moveCursor(QTextCursor::Start);
 
     connect(ui_->Minimieren, &HoverSpot::beruehrt, this, [this] { beleuchte(ui_->Minimieren); });
     connect(ui_->Schliessen, &HoverSpot::beruehrt, this, [this] { beleuchte(ui_->Schliessen); });

@@ -863,13 +863,19 @@ QTextBlockFormat Reader::blockFormat() const {
             f.setLineHeight(pixels(-p.line), QTextBlockFormat::FixedHeight);
         }
     }
+    // RTF measures tab stops from the page margin, Qt from where the first line
+    // of the paragraph starts.
+    const int lineStart = std::max(0, p.left) + std::max(p.first, -std::max(0, p.left));
     QList<QTextOption::Tab> tabs;
     for (const int t : p.tabs) {
-        tabs.append(QTextOption::Tab(pixels(t), QTextOption::LeftTab));
+        if (t > lineStart) {
+            tabs.append(QTextOption::Tab(pixels(t - lineStart), QTextOption::LeftTab));
+        }
     }
     if (tabs.isEmpty() && p.first < 0 && p.left > 0) {
         // A hanging indent: the tab after a list number goes to the indent.
-        tabs.append(QTextOption::Tab(pixels(p.left), QTextOption::LeftTab));
+        tabs.append(
+            QTextOption::Tab(pixels(std::max(0, p.left) - lineStart), QTextOption::LeftTab));
     }
     if (!tabs.isEmpty()) {
         f.setTabPositions(tabs);

@@ -159,7 +159,8 @@ void TestRtfReader::paragraphFormats() {
         "{\\rtf1 \\qc mitte\\par\\pard\\qr rechts\\par\\pard\\qj block\\par"
         "\\pard\\li720\\ri360\\fi-360\\sb240\\sa120 einzug\\par "
         "weiter eingezogen\\par\\pard ohne\\par"
-        "\\pard\\sl360\\slmult1 zeilen\\par\\pard\\tx1440 tabs\\par}",
+        "\\pard\\sl360\\slmult1 zeilen\\par\\pard\\tx1440 tabs\\par"
+        "\\pard\\li720\\fi-360\\tx720 1.\\tab liste\\par}",
         doc);
     QCOMPARE(blockAt(doc, "mitte").alignment(), Qt::AlignHCenter);
     QCOMPARE(blockAt(doc, "rechts").alignment(), Qt::AlignRight);
@@ -176,6 +177,8 @@ void TestRtfReader::paragraphFormats() {
     QCOMPARE(blockAt(doc, "zeilen").lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
     QCOMPARE(blockAt(doc, "zeilen").lineHeight(), 150.0);
     QCOMPARE(blockAt(doc, "tabs").tabPositions().value(0).position, 96.0);
+    // From the page margin in the file; from where the first line starts in Qt.
+    QCOMPARE(blockAt(doc, "liste").tabPositions().value(0).position, 24.0);
 }
 
 void TestRtfReader::table() {
