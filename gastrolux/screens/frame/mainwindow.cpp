@@ -167,11 +167,10 @@ void MainWindow::erzeugeDialoge() {
     };
     haus_->setDialoge(std::move(d));
     willkommen_ = new WelcomeScreen(ordner_, this);
-    connect(willkommen_, &WelcomeScreen::tutorialGewuenscht, this, [this] {
-        host_->meldung(QStringLiteral(
-            "Das Tutorial kann im Spiel noch nicht angezeigt werden. Es folgt mit der nächsten "
-            "Version des Gastrolux."));
-    });
+    textFenster_ = new TextViewer(ordner_, this);
+    // The welcome screen stays open behind the tutorial.
+    connect(willkommen_, &WelcomeScreen::tutorialGewuenscht, this,
+            [this] { zeigeText(TextAnfrage::tutorial(), {.stadtVerstecken = false}); });
 }
 
 void MainWindow::erzeugeAnsichten() {

@@ -6,6 +6,8 @@
 #include "gastrolux/model/bankvalues.h"
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
+#include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/sim/clock.h"
 #include "gastrolux/sim/monthlyreport.h"
 
@@ -42,6 +44,7 @@ class SoundPlayer;
 class TopBar;
 class WarehouseNameDialog;
 class WelcomeScreen;
+class TextViewer;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -82,8 +85,9 @@ public:
     void zeigerPoll(QPoint p);
     /// The help button: the current view's topic from the view table.
     void onlineHilfe();
-    /// What shows the online help for a topic text and offset (the text viewer).
-    void setHilfeAnzeige(std::function<void(const QString&, int)> f) { hilfe_ = std::move(f); }
+    /// The in-game text viewer with the help, the tutorial or a topic, run
+    /// modally as `art` says (the options screen shows help and tutorial here).
+    void zeigeText(const TextAnfrage& anfrage, ModalArt art);
 
     // --- clock ---------------------------------------------------------------
     void uhrStopp();
@@ -127,6 +131,7 @@ public:
     RestaurantNameDialog* restaurantDialog() const { return form3_; }
     WarehouseNameDialog* lagerDialog() const { return form11_; }
     WelcomeScreen* willkommen() const { return willkommen_; }
+    TextViewer* textFenster() const { return textFenster_; }
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
     ReportFlow* berichtFlow() const { return berichtFlow_.get(); }
@@ -157,7 +162,6 @@ private:
     std::array<ViewScreen*, kAnsichtenAnzahl> seiten_{};
     std::array<QWidget*, 5> panels_{};
     std::vector<QWidget*> fenster_;
-    std::function<void(const QString&, int)> hilfe_;
 
     SoundPlayer* sounds_ = nullptr;
     MenuStrip* menu_ = nullptr;
@@ -173,6 +177,7 @@ private:
     RestaurantNameDialog* form3_ = nullptr;
     WarehouseNameDialog* form11_ = nullptr;
     WelcomeScreen* willkommen_ = nullptr;
+    TextViewer* textFenster_ = nullptr;
 
     QTimer timer2_;  ///< the game clock: one tick per game day
     QTimer timer3_;  ///< the pointer poll

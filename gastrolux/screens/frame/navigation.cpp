@@ -162,13 +162,13 @@ void MainWindow::zeigerPoll(QPoint p) {
 
 void MainWindow::onlineHilfe() {
     const AnsichtZeile& zeile = ansichtZeile(s_.Ansicht);
-    if (hilfe_) {
-        hilfe_(QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz);
-        return;
-    }
-    host_->meldung(QStringLiteral(
-        "Die Onlinehilfe kann im Spiel noch nicht angezeigt werden. Sie folgt mit der nächsten "
-        "Version des Gastrolux."));
+    // The city is hidden and brought back, the clock held while the help is open.
+    zeigeText({QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz}, {});
+}
+
+void MainWindow::zeigeText(const TextAnfrage& anfrage, ModalArt art) {
+    textFenster_->setAnfrage(anfrage);
+    modal_->ausfuehren(*textFenster_, art);
 }
 
 }  // namespace gastrolux
