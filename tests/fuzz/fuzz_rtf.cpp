@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
-#include <memory>
 
 namespace {
 
@@ -20,14 +19,20 @@ void anwendung() {
     static int argc = 1;
     static char name[] = "fuzz_rtf";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        // Never destroyed: Qt's own globals may be gone when statics are torn down.
+        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        Q_UNUSED(app);
     }
 }
 
 }  // namespace
+
+// The font library below Qt keeps some allocations for the whole process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     anwendung();
