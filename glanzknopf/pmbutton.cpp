@@ -3,6 +3,7 @@
 #include "glanzknopf/button_pictures.h"
 #include "glanzknopf/caption_font.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -142,9 +143,17 @@ void pmbutton::leaveEvent(QEvent*) {
 }
 
 void pmbutton::hideEvent(QHideEvent*) {
-    // A hidden control gets no release; it must not come back pressed.
+    // A hidden control gets no release; it must not come back pressed. Nor
+    // does it get a leave event, so it goes out here.
     m_held = Qt::NoButton;
     m_showPressed = false;
+    setOver(false);
+}
+
+void pmbutton::showEvent(QShowEvent*) {
+    // Qt sends no enter event to a control that appears under a resting
+    // pointer; the pointer position decides.
+    setOver(containsWithEdges(mapFromGlobal(QCursor::pos())));
 }
 
 bool pmbutton::containsWithEdges(const QPointF& local) const {
