@@ -21,6 +21,7 @@ enum class Bereich {
     Lager,        ///< warehouses and their assignment
     Werbung,      ///< campaigns
     Bank,         ///< loan, fixed deposit and shares owned
+    Tempo,        ///< the clock's speed (speed bar and day length)
 };
 
 class GameHost {

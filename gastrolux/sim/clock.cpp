@@ -137,6 +137,9 @@ void Spieluhr::monatsende() {
 
 bool Spieluhr::tempoKlick(int x) {
     tempo_ = tempoNachKlick(tempo_, x);
+    // The bar shows the new speed before the day runs, so a box that day opens
+    // stands over the new caption.
+    host_.geaendert(Bereich::Tempo);
     return tick();
 }
 

@@ -109,6 +109,9 @@ void MainWindow::baueRahmen() {
     connect(aktualisierung_.get(), &Aktualisierung::geaendert, this, [this](Bereich b) {
         if (b == Bereich::Datum) {
             top_->setDatum(datumText(s_.Datum));
+        } else if (b == Bereich::Tempo) {
+            top_->setTempo(uhr_->tempo());
+            timer2_.setInterval(uhr_->tempo().intervall);
         }
     });
     s_.setGeldListener([this](const QString& text) { top_->setGeld(text); });
@@ -253,8 +256,6 @@ void MainWindow::tick() {
 
 void MainWindow::tempoKlick(int x) {
     uhr_->tempoKlick(x);
-    top_->setTempo(uhr_->tempo());
-    timer2_.setInterval(uhr_->tempo().intervall);
 }
 
 void MainWindow::monatBeenden() {

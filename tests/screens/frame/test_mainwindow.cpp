@@ -60,6 +60,7 @@ private slots:
     void titelGleitet();
     void topBarHover();
     void tempoUndTag();
+    void tempoSchonNeuInDerMeldungDesTages();
     void monatBeendenOhneFiliale();
     void berichtMitMeldungen();
     void berichtOhneMeldungen();
@@ -349,6 +350,26 @@ void TestMainWindow::tempoUndTag() {
     emit w.topBar()->tempoFlaeche()->bewegt({17, 4});
     QVERIFY(w.topBar()->vorschau()->isVisible());
     QCOMPARE(w.topBar()->vorschau()->width(), 20);
+}
+
+void TestMainWindow::tempoSchonNeuInDerMeldungDesTages() {
+    // The day a click runs may open a box; the bar behind it shows the new speed.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    spiel.s->setGeld(-1500);
+    QString beschriftung;
+    int fuellung = 0;
+    ModalPilot pilot(spiel.uhr());
+    pilot.dann([&](QWidget* box) {
+        beschriftung = w.topBar()->tempoText()->text();
+        fuellung = w.topBar()->fuellung()->width();
+        emit knopfMit(box, QStringLiteral("OK"))->Click();
+    });
+    emit w.topBar()->tempoFlaeche()->gedrueckt({35, 4});
+    QCOMPARE(spiel.beendet, 1);
+    QCOMPARE(beschriftung, QStringLiteral("Megaschnell"));
+    QCOMPARE(fuellung, 40);
+    QCOMPARE(w.timer2().interval(), 1000);
 }
 
 void TestMainWindow::monatBeendenOhneFiliale() {
