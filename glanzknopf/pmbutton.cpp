@@ -94,6 +94,9 @@ QSize pmbutton::minimumSizeHint() const {
 
 void pmbutton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Smooth on a screen scaled by a fractional factor, sharp squares on whole ones.
+    const double ratio = devicePixelRatioF();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     p.drawImage(0, 0, picture(look()));
     p.setFont(m_captionFont);
     // A faint shadow keeps the white lettering readable on the light end of

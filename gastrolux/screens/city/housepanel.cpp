@@ -225,6 +225,7 @@ void HousePanel::ruhe() {
 
 void HousePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, hintergrund_);
 }
 

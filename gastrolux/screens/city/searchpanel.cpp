@@ -38,6 +38,7 @@ void SearchPanel::hinweisWeg() {
 
 void SearchPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, hintergrund_);
 }
 

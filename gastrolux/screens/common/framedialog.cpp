@@ -1,5 +1,7 @@
 #include "gastrolux/screens/common/framedialog.h"
 
+#include "gastrolux/screens/common/pictures.h"
+
 #include "glanzknopf/pmbutton.h"
 
 #include <QKeyEvent>
@@ -61,6 +63,7 @@ void FrameDialog::setHintergrund(const QImage& bild, bool rahmen) {
 
 void FrameDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     if (hintergrund_.isNull()) {
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, kDunkelblau.lighter(130));

@@ -2,6 +2,7 @@
 #include "gastrolux/screens/common/messagebox.h"
 
 #include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/pictures.h"
 
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/common/framedialog.h"
@@ -90,6 +91,7 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
 
 void MessageBoxDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     if (hintergrund_.isNull()) {
         p.fillRect(rect(), Qt::black);
     } else {

@@ -231,6 +231,7 @@ void TopBar::ruheHover() {
 
 void TopBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, hintergrund_);
 }
 

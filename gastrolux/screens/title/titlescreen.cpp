@@ -86,6 +86,7 @@ void TitleScreen::fortschritt(int k, double einheit) {
 
 void TitleScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, hintergrund_);
 }
 
