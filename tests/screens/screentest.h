@@ -157,7 +157,6 @@ struct LaufendesSpiel {
         if (!ok) {
             qFatal("new game failed: %s", qPrintable(fehler));
         }
-        w->timer3().stop();  // the real pointer must not take part in the tests
         w->show();
         w->stadt()->zeige();
     }

@@ -21,6 +21,7 @@
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
@@ -63,10 +64,9 @@ MainWindow::MainWindow(GameState& s, RandomSource& rnd, const QString& ordner, Q
 
     timer2_.setObjectName(QStringLiteral("Timer2"));
     connect(&timer2_, &QTimer::timeout, this, &MainWindow::tick);
-    timer3_.setObjectName(QStringLiteral("Timer3"));
-    timer3_.setInterval(10);
-    connect(&timer3_, &QTimer::timeout, this,
-            [this] { zeigerPoll(mapFromGlobal(QCursor::pos())); });
+    // Moves over children that do not follow the pointer themselves come up
+    // to the frame, where the pointer poll sees them.
+    setMouseTracking(true);
 }
 
 MainWindow::~MainWindow() {
@@ -212,7 +212,10 @@ bool MainWindow::neuesSpiel(const std::function<void(int)>& fortschritt, QString
     top_->titel()->setText(QStringLiteral("Stadtübersicht"));
     top_->titel()->move(TopBar::kTitelZiel - TopBar::kTitelSchritt, top_->titel()->y());
     timer2_.start(uhr_->tempo().intervall);
-    timer3_.start();
+    qApp->installEventFilter(this);
+    // One look right away, as a poll would take it: the status line empties
+    // unless the pointer rests on the strip.
+    QTimer::singleShot(10, this, [this] { zeigerPoll(mapFromGlobal(QCursor::pos())); });
     return true;
 }
 

@@ -78,7 +78,9 @@ public:
     void filialeWechseln(bool rechts);
     /// The current branch's name into the top bar.
     void zeigeFilialName();
-    /// The pointer poll (Timer3) for a pointer at `p` on this screen.
+    /// The pointer poll (Timer3) for a pointer at `p` on this screen. It runs
+    /// on the pointer's own events (moves, entering and leaving any widget)
+    /// instead of on a timer, so an untouched game sleeps between its days.
     void zeigerPoll(QPoint p);
     /// The help button: the current view's topic from the view table.
     void onlineHilfe();
@@ -115,7 +117,6 @@ public:
     Monatsbericht& bericht() { return bericht_; }
     BankWerte& bank() { return bank_; }
     QTimer& timer2() { return timer2_; }
-    QTimer& timer3() { return timer3_; }
     MenuStrip* menuStrip() const { return menu_; }
     TopBar* topBar() const { return top_; }
     QLabel* status() const { return status_; }
@@ -130,6 +131,9 @@ public:
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
     ReportFlow* berichtFlow() const { return berichtFlow_.get(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void baueRahmen();
@@ -175,7 +179,6 @@ private:
     WelcomeScreen* willkommen_ = nullptr;
 
     QTimer timer2_;  ///< the game clock: one tick per game day
-    QTimer timer3_;  ///< the pointer poll
     bool imStreifen_ = false;
     bool erstePoll_ = true;
 };

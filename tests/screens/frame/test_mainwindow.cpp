@@ -11,7 +11,9 @@
 #include "gastrolux/screens/title/welcomescreen.h"
 #include "screens/screentest.h"
 
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 using namespace gastrolux;
 using namespace gastrolux::test;
@@ -58,6 +60,7 @@ private slots:
     void filialwechselMitDrei();
     void menueHover();
     void titelGleitet();
+    void zeigerEreignisseErreichenDenPoll();
     void topBarHover();
     void tempoUndTag();
     void tempoSchonNeuInDerMeldungDesTages();
@@ -293,6 +296,36 @@ void TestMainWindow::menueHover() {
     QCOMPARE(w.status()->text(), QStringLiteral("Onlinehilfe starten"));
     QVERIFY(w.topBar()->hilfeGlowSichtbar());
     QVERIFY(!w.topBar()->monatGlowSichtbar());
+}
+
+void TestMainWindow::zeigerEreignisseErreichenDenPoll() {
+    // No timer watches the pointer: its own events, on any widget, do.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    MenuStrip* m = w.menuStrip();
+    const QImage sauber = m->bild();
+    const auto betreten = [](QWidget* ziel, QPointF lokal) {
+        QEnterEvent e(lokal, lokal, ziel->mapToGlobal(lokal));
+        QApplication::sendEvent(ziel, &e);
+    };
+    betreten(m, {30, 300});
+    QVERIFY(m->ueberEintrag(3));
+    emit w.topBar()->monatKnopf()->bewegt({3, 3});
+    QVERIFY(w.topBar()->monatGlowSichtbar());
+    // A move over the map, which does not follow the pointer itself.
+    const QPointF aufKarte(200, 150);
+    QMouseEvent zug(QEvent::MouseMove, aufKarte, w.stadt()->mapToGlobal(aufKarte), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.stadt(), &zug);
+    QVERIFY(!w.topBar()->glowSichtbar());
+    QCOMPARE(w.status()->text(), QString());
+    QCOMPARE(m->bild(), sauber);
+    // Entering the status line from the strip repaints the strip as well.
+    betreten(m, {30, 300});
+    QVERIFY(m->ueberEintrag(5));
+    betreten(w.status(), {100, 10});
+    QCOMPARE(m->bild(), sauber);
+    QCOMPARE(w.status()->text(), QString());
 }
 
 void TestMainWindow::topBarHover() {

@@ -67,7 +67,6 @@ void TestPlay::ersterMonat() {
     });
     emit start.titel()->knopf(0)->Click();
     MainWindow& w = *start.hauptfenster();
-    w.timer3().stop();
     QTest::qWait(50);
     foto(rahmen, QStringLiteral("03-stadt"));
 
