@@ -147,7 +147,7 @@ void MainWindow::zeigeFilialName() {
 
 void MainWindow::zeigerPoll(QPoint p) {
     if (p.y() > 90) {
-        top_->versteckeKnopfGlows();
+        top_->knopfGlowsVerstecken();
     }
     if (p.x() <= 60) {
         imStreifen_ = true;

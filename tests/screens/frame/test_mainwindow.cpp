@@ -62,6 +62,8 @@ private slots:
     void titelGleitet();
     void zeigerEreignisseErreichenDenPoll();
     void topBarHover();
+    void langerFilialnameEndetMitAuslassung_data();
+    void langerFilialnameEndetMitAuslassung();
     void tempoUndTag();
     void tempoSchonNeuInDerMeldungDesTages();
     void monatBeendenOhneFiliale();
@@ -344,6 +346,31 @@ void TestMainWindow::topBarHover() {
     maus(top->filialName(), QEvent::MouseMove);
     QVERIFY(!top->glowSichtbar());
     QVERIFY(top->vorschau()->isHidden());
+}
+
+void TestMainWindow::langerFilialnameEndetMitAuslassung_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("anfang");  // what the label starts with
+    QTest::addColumn<bool>("gekuerzt");
+    QTest::newRow("fits") << QStringLiteral("Trattoria Luna") << QStringLiteral("Trattoria Luna")
+                          << false;
+    QTest::newRow("too long") << QStringLiteral("Gasthaus Zum Goldenen Hirschen am Marktplatz")
+                              << QStringLiteral("Gasthaus Zum") << true;
+}
+
+void TestMainWindow::langerFilialnameEndetMitAuslassung() {
+    QFETCH(QString, name);
+    QFETCH(QString, anfang);
+    QFETCH(bool, gekuerzt);
+    LaufendesSpiel spiel;
+    QLabel* l = spiel.w->topBar()->filialName();
+    spiel.w->topBar()->setFilialName(name);
+    const QString text = l->text();
+    QVERIFY2(text.startsWith(anfang), qPrintable(text));
+    QCOMPARE(text.endsWith(QChar(0x2026)), gekuerzt);
+    QCOMPARE(text == name, !gekuerzt);
+    // Everything shown lies inside the label, so nothing is cut at its edges.
+    QVERIFY(l->fontMetrics().horizontalAdvance(text) <= l->contentsRect().width());
 }
 
 void TestMainWindow::titelGleitet() {
