@@ -256,7 +256,7 @@ void CityView::redraw() {
     update();
 }
 
-void CityView::zeige() {
+void CityView::zeigen() {
     show();
     // The black background comes first, as the map appears on top of it.
     QCoreApplication::processEvents();
@@ -264,7 +264,7 @@ void CityView::zeige() {
     redraw();
 }
 
-void CityView::verstecke() {
+void CityView::verstecken() {
     hide();
 }
 

@@ -46,7 +46,7 @@ public:
     /// Ends the program at once, without saving.
     virtual void beenden() = 0;
     /// Hides the city view if it is shown (before a modal screen).
-    virtual void versteckeStadt() {}
+    virtual void stadtVerstecken() {}
 
     /// The state changed in `bereich`: every screen that shows it refreshes
     /// itself from the state. The one refresh call of the rules.

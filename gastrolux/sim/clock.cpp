@@ -130,7 +130,7 @@ void Spieluhr::monatsende() {
     }
     host_.uhrStopp();
     Rechne(s_, host_, rnd_, bank_, bericht_);
-    host_.versteckeStadt();
+    host_.stadtVerstecken();
     host_.zeigeMonatsbericht();
     host_.uhrStart();
 }

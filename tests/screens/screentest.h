@@ -158,7 +158,7 @@ struct LaufendesSpiel {
             qFatal("new game failed: %s", qPrintable(fehler));
         }
         w->show();
-        w->stadt()->zeige();
+        w->stadt()->zeigen();
     }
     std::function<bool()> uhr() {
         return [this] { return w->uhrLaeuft(); };

@@ -98,7 +98,7 @@ private slots:
                            "wurden 1030 $ auf das Konto gezahlt"),
             QStringLiteral("geaendert:Bank"),
             QStringLiteral("geaendert:Moebel"),
-            QStringLiteral("versteckeStadt"),
+            QStringLiteral("stadtVerstecken"),
             QStringLiteral("bericht"),
             QStringLiteral("uhrStart"),
             QStringLiteral("geaendert:Datum"),

@@ -202,7 +202,7 @@ void HousePanel::nachAktion(HausErgebnis e) {
 
 void HousePanel::stadtZeigen() {
     if (stadt_ && s_.Ansicht == Ansicht::Stadt) {
-        stadt_->zeige();
+        stadt_->zeigen();
     }
 }
 

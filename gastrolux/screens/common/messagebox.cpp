@@ -158,7 +158,7 @@ void MessageBox::zeige(const QString& text) {
         standbild_->raise();
         standbild_->show();
         if (stadt_) {
-            stadt_->verstecke();
+            stadt_->verstecken();
         }
     }
     QCoreApplication::processEvents();
@@ -173,7 +173,7 @@ void MessageBox::zeige(const QString& text) {
 
     if (s_.Ansicht == Ansicht::Stadt) {
         if (stadt_) {
-            stadt_->zeige();
+            stadt_->zeigen();
         }
         if (mittel_) {
             mittel_->show();

@@ -159,13 +159,13 @@ void MainWindow::erzeugeDialoge() {
         }
         // The map comes back at once, so the messages that follow stand over
         // the city rather than over an empty area.
-        zeigeStadt();
+        stadtZeigen();
         return form3_->name();
     };
     d.lagerName = [this](const QString& vorschlag) {
         form11_->vorschlagen(vorschlag);
         modal_->ausfuehren(*form11_, {.stadtVerstecken = false});
-        zeigeStadt();
+        stadtZeigen();
         return form11_->name();
     };
     haus_->setDialoge(std::move(d));
@@ -222,18 +222,18 @@ bool MainWindow::neuesSpiel(const std::function<void(int)>& fortschritt, QString
 void MainWindow::begruessen() {
     // Shown once and hidden again so the map is composed before the player
     // first sees it.
-    stadt_->zeige();
-    stadt_->verstecke();
+    stadt_->zeigen();
+    stadt_->verstecken();
     const int r =
         modal_->ausfuehren(*willkommen_, {.stadtVerstecken = false, .uhr = UhrDanach::Starten});
     if (r == QDialog::Accepted) {
-        zeigeStadt();
+        stadtZeigen();
     }
 }
 
-void MainWindow::zeigeStadt() {
+void MainWindow::stadtZeigen() {
     if (s_.Ansicht == Ansicht::Stadt) {
-        stadt_->zeige();
+        stadt_->zeigen();
     }
 }
 

@@ -140,7 +140,7 @@ private:
     void erzeugeDialoge();
     void erzeugeAnsichten();
     void tick();
-    void zeigeStadt();
+    void stadtZeigen();
     void setzeStatus(const QString& text);
     void folgeFiliale(bool nachMenue);
 

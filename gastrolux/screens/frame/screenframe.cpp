@@ -20,7 +20,7 @@ void ScreenFrame::setzeSeite(QWidget* seite) {
     seite->raise();
 }
 
-void ScreenFrame::zeigeVollbild(bool vollbild) {
+void ScreenFrame::vollbildZeigen(bool vollbild) {
     if (vollbild) {
         showFullScreen();
     } else {

@@ -224,7 +224,7 @@ void TestMessageBox::cityPictureStaysAndLiveViewReturns() {
     QString fehler;
     QVERIFY(stadt.setzeBilder(stadtBilder(), fehler));
     schirm.show();
-    stadt.zeige();
+    stadt.zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&schirm));
     QCOMPARE(pixel(&schirm, QPoint(100, 150)), kStadtBoden);
     ModalRunner modal(*s, host);

@@ -97,7 +97,7 @@ void TestMainWindow::startZustand() {
 void TestMainWindow::willkommen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    w.stadt()->verstecke();
+    w.stadt()->verstecken();
     ModalPilot pilot(spiel.uhr());
     QString text;
     pilot.dann([&](QWidget* d) {

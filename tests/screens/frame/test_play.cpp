@@ -56,7 +56,7 @@ void TestPlay::ersterMonat() {
     GameStart start(*s, rnd, datenOrdner(), rahmen);
     int beendet = 0;
     start.beenden = [&] { ++beendet; };
-    rahmen.zeigeVollbild(false);
+    rahmen.vollbildZeigen(false);
     QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
     foto(rahmen, QStringLiteral("01-titel"));
 

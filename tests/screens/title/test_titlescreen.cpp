@@ -43,7 +43,7 @@ struct Start {
         start = std::make_unique<GameStart>(*s, rnd, ordner, rahmen);
         start->beenden = [this] { ++beendet; };
         start->hinweis = [this](const QString& t) { hinweise << t; };
-        rahmen.zeigeVollbild(false);
+        rahmen.vollbildZeigen(false);
     }
 };
 
