@@ -4,7 +4,7 @@
 #include "gastrolux/screens/common/modal.h"
 
 #include "gastrolux/city/cityview.h"
-#include "gastrolux/screens/common/framedialog.h"
+#include "gastrolux/screens/common/style.h"
 
 #include "glanzknopf/pmbutton.h"
 
@@ -17,11 +17,6 @@
 #include <memory>
 
 namespace gastrolux {
-namespace {
-
-constexpr int kTitelLinie = 24;
-
-}  // namespace
 
 void dunkleAb(QImage& bild, int staerke) {
     if (bild.format() != QImage::Format_RGB888) {
@@ -42,33 +37,20 @@ void dunkleAb(QImage& bild, int staerke) {
 
 MessageBoxDialog::MessageBoxDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    ui_.setupUi(this);
+    genaueSchriften(this);
     setFixedSize(kGroesse);
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    text_ = new QLabel(this);
-    text_->setGeometry(kTextFeld);
-    text_->setFont(comicFont(9.75));
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = text_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    text_->setPalette(pal);
-
-    ok_ = new Glanzknopf::pmbutton(this);
-    ok_->setObjectName(QStringLiteral("OK"));
-    ok_->setCaption(QStringLiteral("OK"));
-    ok_->setFontSize(12);
-    ok_->move((kGroesse.width() - ok_->width()) / 2, kTextFeld.bottom() + 5);
-    connect(ok_, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
 void MessageBoxDialog::setzeText(const QString& text) {
-    text_->setText(text);
+    ui_.Label1->setText(text);
 }
 
 QString MessageBoxDialog::text() const {
-    return text_->text();
+    return ui_.Label1->text();
 }
 
 void MessageBoxDialog::setzeHintergrund(const QImage& bild) {
@@ -98,11 +80,6 @@ void MessageBoxDialog::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kGelb, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    p.setPen(QPen(kGelb, 1));
-    p.drawLine(2, kTitelLinie, width() - 3, kTitelLinie);
-    p.setFont(comicFont(9.75, true));
-    p.drawText(QRect(2, 2, width() - 4, kTitelLinie - 2), Qt::AlignCenter,
-               QStringLiteral("Meldung"));
 }
 
 MessageBox::MessageBox(QWidget* hauptfenster, GameState& s, ModalRunner& modal, CityView* stadt,

@@ -1,8 +1,8 @@
 #include "gastrolux/screens/frame/topbar.h"
 
-#include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/style.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,12 +25,6 @@ constexpr QRect kMonat{474, 7, 80, 30};
 constexpr QRect kDatum{38, 50, 164, 24};
 constexpr int kTitelY = 50;
 constexpr QSize kTitelGroesse{200, 24};
-
-void faerbe(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
 
 }  // namespace
 
