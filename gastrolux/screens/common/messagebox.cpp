@@ -8,15 +8,41 @@
 
 #include "glanzknopf/pmbutton.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 namespace gastrolux {
+
+QImage bildschirmInhalt(QWidget* fenster, const QRect& r) {
+    QPixmap bild = fenster->grab(r);
+    const QPoint ursprung = fenster->mapToGlobal(r.topLeft());
+    const QRect bereich(ursprung, r.size());
+    QList<QWidget*> darueber;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster->window() && w->isVisible() && !w->isMinimized() &&
+            QRect(w->mapToGlobal(QPoint()), w->size()).intersects(bereich)) {
+            darueber << w;
+        }
+    }
+    // Modal windows lie over the others, the one that is active on top.
+    const auto ebene = [](QWidget* w) {
+        return (w->isModal() ? 1 : 0) + (w == QApplication::activeModalWidget() ? 1 : 0);
+    };
+    std::stable_sort(darueber.begin(), darueber.end(),
+                     [&](QWidget* a, QWidget* b) { return ebene(a) < ebene(b); });
+    QPainter p(&bild);
+    for (QWidget* w : darueber) {
+        p.drawPixmap(w->mapToGlobal(QPoint()) - ursprung, w->grab());
+    }
+    p.end();
+    return bild.toImage();
+}
 
 void dunkleAb(QImage& bild, int staerke) {
     if (bild.format() != QImage::Format_RGB888) {
@@ -121,8 +147,9 @@ void MessageBox::zeige(const QString& text) {
         sicherung = hauptfenster_->grab(kStadtBild);
     }
 
-    // The backdrop is what the screen shows under the box, live city view included.
-    QImage hinter = hauptfenster_->grab(kBox).toImage().convertToFormat(QImage::Format_RGB888);
+    // The backdrop is what the screen shows under the box: the live city view
+    // and any dialog the box opens over included.
+    QImage hinter = bildschirmInhalt(hauptfenster_, kBox).convertToFormat(QImage::Format_RGB888);
     dunkleAb(hinter, kStaerke);
     box->setzeHintergrund(hinter);
     box->move(hauptfenster_->mapToGlobal(kBox.topLeft()));

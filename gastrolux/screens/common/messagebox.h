@@ -22,6 +22,10 @@ namespace gastrolux {
 
 class ModalRunner;
 
+/// What the screen shows in `r` of `fenster` (in its coordinates): the window
+/// itself with every other visible window of the game that lies over it.
+QImage bildschirmInhalt(QWidget* fenster, const QRect& r);
+
 /// Darkens every channel c of an RGB888 picture to k * c / 255 (whole part).
 void dunkleAb(QImage& bild, int staerke);
 
