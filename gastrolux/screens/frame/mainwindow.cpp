@@ -9,12 +9,11 @@
 #include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/common/messagebox.h"
 #include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/namedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
-#include "gastrolux/screens/common/restaurantnamedialog.h"
 #include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/common/soundplayer.h"
-#include "gastrolux/screens/common/warehousenamedialog.h"
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/frame/topbar.h"
@@ -149,8 +148,8 @@ void MainWindow::baueRahmen() {
 }
 
 void MainWindow::erzeugeDialoge() {
-    form3_ = new RestaurantNameDialog(this);
-    form11_ = new WarehouseNameDialog(this);
+    form3_ = new NameDialog(NameDialog::Art::Restaurant, this);
+    form11_ = new NameDialog(NameDialog::Art::Lager, this);
     NamensDialoge d;
     d.restaurantName = [this](const QString& vorschlag) -> std::optional<QString> {
         form3_->vorschlagen(vorschlag);

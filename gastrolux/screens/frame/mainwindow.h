@@ -35,12 +35,11 @@ class MessageBox;
 class ReportFlow;
 class MenuStrip;
 class PictureArea;
-class RestaurantNameDialog;
+class NameDialog;
 class ScreenHost;
 class SearchPanel;
 class SoundPlayer;
 class TopBar;
-class WarehouseNameDialog;
 class WelcomeScreen;
 
 class MainWindow : public QWidget {
@@ -125,8 +124,8 @@ public:
     CityView* stadt() const { return stadt_; }
     PictureArea* mittelHintergrund() const { return mitte_; }
     QWidget* leereAnsicht() const { return leer_; }
-    RestaurantNameDialog* restaurantDialog() const { return form3_; }
-    WarehouseNameDialog* lagerDialog() const { return form11_; }
+    NameDialog* restaurantDialog() const { return form3_; }
+    NameDialog* lagerDialog() const { return form11_; }
     WelcomeScreen* willkommen() const { return willkommen_; }
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
@@ -174,8 +173,8 @@ private:
     QWidget* rechts_ = nullptr;
     SearchPanel* such_ = nullptr;
     HousePanel* haus_ = nullptr;
-    RestaurantNameDialog* form3_ = nullptr;
-    WarehouseNameDialog* form11_ = nullptr;
+    NameDialog* form3_ = nullptr;
+    NameDialog* form11_ = nullptr;
     WelcomeScreen* willkommen_ = nullptr;
 
     QTimer timer2_;  ///< the game clock: one tick per game day

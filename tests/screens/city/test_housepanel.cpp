@@ -3,8 +3,8 @@
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/city/housepanel.h"
 #include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/namedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
-#include "gastrolux/screens/common/restaurantnamedialog.h"
 #include "gastrolux/screens/frame/topbar.h"
 #include "screens/screentest.h"
 
