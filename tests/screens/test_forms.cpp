@@ -36,6 +36,49 @@ QList<Steuerelement> steuerelemente(const QByteArray& xml) {
     return liste;
 }
 
+struct Befoerdert {
+    QString basis;
+    QString header;
+};
+
+/// The form's promoted controls (<customwidget>): class -> base class and header.
+QHash<QString, Befoerdert> befoerderte(const QByteArray& xml) {
+    QHash<QString, Befoerdert> liste;
+    QXmlStreamReader r(xml);
+    QString klasse;
+    Befoerdert b;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("customwidget")) {
+            klasse.clear();
+            b = {};
+        } else if (r.isStartElement() && r.name() == QLatin1String("class")) {
+            klasse = r.readElementText();
+        } else if (r.isStartElement() && r.name() == QLatin1String("extends")) {
+            b.basis = r.readElementText();
+        } else if (r.isStartElement() && r.name() == QLatin1String("header")) {
+            b.header = r.readElementText();
+        } else if (r.isEndElement() && r.name() == QLatin1String("customwidget")) {
+            liste.insert(klasse, b);
+        }
+    }
+    return liste;
+}
+
+/// A promoted control opens in Designer as its base class when its header is
+/// in the repository and declares the class; the game's build compiles it as
+/// itself.
+bool befoerdertMitHeader(const QString& klasse, const Befoerdert& b) {
+    QFile h(QStringLiteral(GASTROLUX_SOURCE_DIR "/") + b.header);
+    if (b.basis.isEmpty() || !h.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QString kurz = klasse.section(QStringLiteral("::"), -1);
+    return QString::fromUtf8(h.readAll())
+        .contains(
+            QRegularExpression(QStringLiteral("\\bclass\\s+") + kurz + QStringLiteral("\\b")));
+}
+
 /// The controls the loader could not build as the form names them (a class it
 /// does not know comes out as its base class, or not at all); empty when the
 /// form loads as written.
@@ -48,11 +91,20 @@ QStringList unbekannteKlassen(QUiLoader& loader, const QByteArray& xml) {
         return {QStringLiteral("(form not loaded: %1)").arg(loader.errorString())};
     }
     const QStringList bekannt = loader.availableWidgets();
+    const QHash<QString, Befoerdert> promoted = befoerderte(xml);
     QStringList fehler;
     const QList<Steuerelement> liste = steuerelemente(xml);
     for (int i = 0; i < liste.size(); ++i) {
         const Steuerelement& e = liste[i];
         QWidget* w = i == 0 ? form.get() : form->findChild<QWidget*>(e.name);
+        if (!bekannt.contains(e.klasse) && promoted.contains(e.klasse) &&
+            befoerdertMitHeader(e.klasse, promoted[e.klasse])) {
+            // Built as its base class here, as Designer shows it.
+            if (!w || !w->inherits(qPrintable(promoted[e.klasse].basis))) {
+                fehler << e.klasse + QLatin1Char(' ') + e.name;
+            }
+            continue;
+        }
         if (!bekannt.contains(e.klasse) || !w || !w->inherits(qPrintable(e.klasse))) {
             fehler << e.klasse + QLatin1Char(' ') + e.name;
         }
