@@ -37,12 +37,11 @@ class MessageBox;
 class ReportFlow;
 class MenuStrip;
 class PictureArea;
-class RestaurantNameDialog;
+class NameDialog;
 class ScreenHost;
 class SearchPanel;
 class SoundPlayer;
 class TopBar;
-class WarehouseNameDialog;
 class WelcomeScreen;
 class TextViewer;
 
@@ -81,7 +80,9 @@ public:
     void filialeWechseln(bool rechts);
     /// The current branch's name into the top bar.
     void zeigeFilialName();
-    /// The pointer poll (Timer3) for a pointer at `p` on this screen.
+    /// The pointer poll (Timer3) for a pointer at `p` on this screen. It runs
+    /// on the pointer's own events (moves, entering and leaving any widget)
+    /// instead of on a timer, so an untouched game sleeps between its days.
     void zeigerPoll(QPoint p);
     /// The help button: the current view's topic from the view table.
     void onlineHilfe();
@@ -119,7 +120,6 @@ public:
     Monatsbericht& bericht() { return bericht_; }
     BankWerte& bank() { return bank_; }
     QTimer& timer2() { return timer2_; }
-    QTimer& timer3() { return timer3_; }
     MenuStrip* menuStrip() const { return menu_; }
     TopBar* topBar() const { return top_; }
     QLabel* status() const { return status_; }
@@ -128,20 +128,23 @@ public:
     CityView* stadt() const { return stadt_; }
     PictureArea* mittelHintergrund() const { return mitte_; }
     QWidget* leereAnsicht() const { return leer_; }
-    RestaurantNameDialog* restaurantDialog() const { return form3_; }
-    WarehouseNameDialog* lagerDialog() const { return form11_; }
+    NameDialog* restaurantDialog() const { return form3_; }
+    NameDialog* lagerDialog() const { return form11_; }
     WelcomeScreen* willkommen() const { return willkommen_; }
     TextViewer* textFenster() const { return textFenster_; }
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
     ReportFlow* berichtFlow() const { return berichtFlow_.get(); }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void baueRahmen();
     void erzeugeDialoge();
     void erzeugeAnsichten();
     void tick();
-    void zeigeStadt();
+    void stadtZeigen();
     void setzeStatus(const QString& text);
     void folgeFiliale(bool nachMenue);
 
@@ -174,13 +177,12 @@ private:
     QWidget* rechts_ = nullptr;
     SearchPanel* such_ = nullptr;
     HousePanel* haus_ = nullptr;
-    RestaurantNameDialog* form3_ = nullptr;
-    WarehouseNameDialog* form11_ = nullptr;
+    NameDialog* form3_ = nullptr;
+    NameDialog* form11_ = nullptr;
     WelcomeScreen* willkommen_ = nullptr;
     TextViewer* textFenster_ = nullptr;
 
     QTimer timer2_;  ///< the game clock: one tick per game day
-    QTimer timer3_;  ///< the pointer poll
     bool imStreifen_ = false;
     bool erstePoll_ = true;
 };

@@ -12,7 +12,10 @@
 
 #include "glanzknopf/pmbutton.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace gastrolux {
 
@@ -144,7 +147,7 @@ void MainWindow::zeigeFilialName() {
 
 void MainWindow::zeigerPoll(QPoint p) {
     if (p.y() > 90) {
-        top_->versteckeKnopfGlows();
+        top_->knopfGlowsVerstecken();
     }
     if (p.x() <= 60) {
         imStreifen_ = true;
@@ -158,6 +161,25 @@ void MainWindow::zeigerPoll(QPoint p) {
         imStreifen_ = false;
         erstePoll_ = false;
     }
+}
+
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    // Watches every widget's pointer events (installed on the application).
+    if (o->isWidgetType()) {
+        switch (e->type()) {
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+                zeigerPoll(
+                    mapFromGlobal(static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint()));
+                break;
+            case QEvent::Leave:
+                zeigerPoll(mapFromGlobal(QCursor::pos()));
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void MainWindow::onlineHilfe() {
