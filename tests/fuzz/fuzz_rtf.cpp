@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
-
 namespace {
 
 /// Laying text out needs fonts, so a GUI application; the corpus replay test
