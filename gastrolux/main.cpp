@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         });
         foto.start(3000);
     }
-    rahmen.zeigeVollbild(!anzeige.fenster);
+    rahmen.vollbildZeigen(!anzeige.fenster);
     if (anzeige.zuKlein) {
         QMessageBox::information(&rahmen, QStringLiteral("Gastrolux"),
                                  gastrolux::aufloesungsMeldung());

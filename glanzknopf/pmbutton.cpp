@@ -3,6 +3,7 @@
 #include "glanzknopf/button_pictures.h"
 #include "glanzknopf/caption_font.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -93,6 +94,9 @@ QSize pmbutton::minimumSizeHint() const {
 
 void pmbutton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Smooth on a screen scaled by a fractional factor, sharp squares on whole ones.
+    const double ratio = devicePixelRatioF();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     p.drawImage(0, 0, picture(look()));
     p.setFont(m_captionFont);
     // A faint shadow keeps the white lettering readable on the light end of
@@ -142,9 +146,17 @@ void pmbutton::leaveEvent(QEvent*) {
 }
 
 void pmbutton::hideEvent(QHideEvent*) {
-    // A hidden control gets no release; it must not come back pressed.
+    // A hidden control gets no release; it must not come back pressed. Nor
+    // does it get a leave event, so it goes out here.
     m_held = Qt::NoButton;
     m_showPressed = false;
+    setOver(false);
+}
+
+void pmbutton::showEvent(QShowEvent*) {
+    // Qt sends no enter event to a control that appears under a resting
+    // pointer; the pointer position decides.
+    setOver(containsWithEdges(mapFromGlobal(QCursor::pos())));
 }
 
 bool pmbutton::containsWithEdges(const QPointF& local) const {

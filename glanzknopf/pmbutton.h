@@ -16,6 +16,8 @@ namespace Glanzknopf {
 ///
 /// Hover follows Qt's enter and leave events and, while a mouse button is
 /// held, the pointer position (edges count as inside); no timer ever runs.
+/// A hidden control is out; when it is shown again it looks at the pointer, so
+/// a button that closed its own dialog does not come back lit.
 /// Click comes on every release of a button that was pressed on the control,
 /// wherever the pointer is by then.
 ///
@@ -81,6 +83,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool containsWithEdges(const QPointF& local) const;

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace gastrolux {
@@ -255,7 +256,7 @@ void CityView::redraw() {
     update();
 }
 
-void CityView::zeige() {
+void CityView::zeigen() {
     show();
     // The black background comes first, as the map appears on top of it.
     QCoreApplication::processEvents();
@@ -263,7 +264,7 @@ void CityView::zeige() {
     redraw();
 }
 
-void CityView::verstecke() {
+void CityView::verstecken() {
     hide();
 }
 
@@ -283,6 +284,10 @@ void CityView::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::black);
         return;
     }
+    // On a screen scaled by a fractional factor the map is smoothly scaled;
+    // on whole factors each map pixel stays a sharp square.
+    const double f = devicePixelRatioF();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, f != std::floor(f));
     p.drawImage(QPoint(0, 0), puffer_, kSichtbar);
 }
 

@@ -55,8 +55,8 @@ public:
     /// Composes the map into the back buffer and repaints the visible part.
     void redraw();
     /// Shows the view, lets the black background appear, then redraws.
-    void zeige();
-    void verstecke();
+    void zeigen();
+    void verstecken();
     /// Centres on house h (no bounds applied) and redraws.
     void scrollZuHaus(int h);
 

@@ -21,6 +21,7 @@ enum class Bereich {
     Lager,        ///< warehouses and their assignment
     Werbung,      ///< campaigns
     Bank,         ///< loan, fixed deposit and shares owned
+    Tempo,        ///< the clock's speed (speed bar and day length)
 };
 
 class GameHost {
@@ -45,7 +46,7 @@ public:
     /// Ends the program at once, without saving.
     virtual void beenden() = 0;
     /// Hides the city view if it is shown (before a modal screen).
-    virtual void versteckeStadt() {}
+    virtual void stadtVerstecken() {}
 
     /// The state changed in `bereich`: every screen that shows it refreshes
     /// itself from the state. The one refresh call of the rules.

@@ -30,12 +30,4 @@ inline QString ladeWarten() {
     return QStringLiteral("Spielstand wird geladen. Bitte warten...");
 }
 
-/// "Hilfe" and "Tutorial" of the options screen until the game can show the
-/// documents itself.
-inline QString textAnzeigeFolgt() {
-    return QStringLiteral(
-        "Hilfe und Tutorial können im Spiel noch nicht angezeigt werden. Sie folgen mit der "
-        "nächsten Version des Gastrolux.");
-}
-
 }  // namespace gastrolux::optionen

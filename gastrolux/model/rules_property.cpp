@@ -169,7 +169,7 @@ HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         if (!platzFuerLager(s, host)) {
             return HausErgebnis::Abgelehnt;
         }
-        host.versteckeStadt();
+        host.stadtVerstecken();
         const QString name = frageLagerName(s, host, dialoge);
         neuesLager(s, name, *h);
         // A rented warehouse keeps its rent in the house record, but no
@@ -185,7 +185,7 @@ HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialo
     if (!platzFuerFiliale(s, host)) {
         return HausErgebnis::Abgelehnt;
     }
-    host.versteckeStadt();
+    host.stadtVerstecken();
     const auto name = frageRestaurantName(s, host, dialoge);
     if (!name) {
         return HausErgebnis::Abgebrochen;
@@ -217,7 +217,7 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         }
         // Paid before the name dialog, which cannot be cancelled.
         s.setGeld(s.geld() - preis);
-        host.versteckeStadt();
+        host.stadtVerstecken();
         const QString name = frageLagerName(s, host, dialoge);
         neuesLager(s, name, *h);
         haus.Miete = 0;
@@ -236,7 +236,7 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         host.meldung(QStringLiteral("Sie haben zu wenig Geld um dieses Haus zu kaufen!"));
         return HausErgebnis::Abgelehnt;
     }
-    host.versteckeStadt();
+    host.stadtVerstecken();
     const auto name = frageRestaurantName(s, host, dialoge);
     if (!name) {
         return HausErgebnis::Abgebrochen;

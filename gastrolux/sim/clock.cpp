@@ -130,13 +130,16 @@ void Spieluhr::monatsende() {
     }
     host_.uhrStopp();
     Rechne(s_, host_, rnd_, bank_, bericht_);
-    host_.versteckeStadt();
+    host_.stadtVerstecken();
     host_.zeigeMonatsbericht();
     host_.uhrStart();
 }
 
 bool Spieluhr::tempoKlick(int x) {
     tempo_ = tempoNachKlick(tempo_, x);
+    // The bar shows the new speed before the day runs, so a box that day opens
+    // stands over the new caption.
+    host_.geaendert(Bereich::Tempo);
     return tick();
 }
 

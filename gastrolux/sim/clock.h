@@ -47,7 +47,8 @@ public:
     /// a tick asked for while another one is still running does nothing.
     bool tick();
 
-    /// The speed bar was clicked at offset x: the speed changes, then a day passes.
+    /// The speed bar was clicked at offset x: the speed changes (announced as
+    /// Bereich::Tempo), then a day passes.
     bool tempoKlick(int x);
 
     /// "Monat beenden": days pass until the month changes or the game ends.

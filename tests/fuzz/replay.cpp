@@ -31,5 +31,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFuzzKorpus)
+// A target that lays out text gets the application object it needs.
+QTEST_MAIN(TestFuzzKorpus)
 #include "replay.moc"

@@ -87,6 +87,8 @@ private slots:
     void eachOfTwoHeldButtonsClicks();
     void clickHandlerMayDeleteTheButton();
     void hiddenWhilePressedComesBackAtRest();
+    void shownAgainLooksAtThePointer_data();
+    void shownAgainLooksAtThePointer();
     void sizeIsFixedWhateverTheHostAsks_data();
     void sizeIsFixedWhateverTheHostAsks();
     void picturesDifferBetweenStates();
@@ -247,6 +249,45 @@ void TestPmButton::hiddenWhilePressedComesBackAtRest() {
     b->show();
     QVERIFY(b->look() != Look::Pressed);
     QCOMPARE(b->captionRect().topLeft(), QPoint(0, 6));
+}
+
+void TestPmButton::shownAgainLooksAtThePointer_data() {
+    QTest::addColumn<QPoint>("pointer");  // where the pointer rests at the new showing
+    QTest::addColumn<Look>("look");
+    QTest::newRow("pointer elsewhere") << QPoint(400, 300) << Look::Normal;
+    QTest::newRow("pointer still on it") << QPoint(30, 20) << Look::Hover;
+    QTest::newRow("pointer on its edge") << QPoint(243, 39) << Look::Hover;
+}
+
+void TestPmButton::shownAgainLooksAtThePointer() {
+    // The button closes its own window, as "OK" closes a message box; the
+    // window opens again later, with the pointer somewhere.
+    QFETCH(QPoint, pointer);
+    QFETCH(Look, look);
+    QWidget fenster;
+    fenster.setGeometry(100, 100, 500, 400);
+    auto* b = new pmbutton(&fenster);
+    connect(b, &pmbutton::Click, &fenster, &QWidget::hide);
+    QSignalSpy over(b, &pmbutton::pmOver);
+    QSignalSpy out(b, &pmbutton::pmOut);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QCursor::setPos(b->mapToGlobal(QPoint(30, 20)));
+    enter(*b, {30, 20});
+    press(*b, {30, 20});
+    release(*b, {30, 20});
+    QVERIFY(fenster.isHidden());
+    QCOMPARE(b->look(), Look::Normal);
+    QCOMPARE(out.count(), 1);
+
+    QCursor::setPos(fenster.mapToGlobal(pointer));
+    fenster.show();
+    QCOMPARE(b->look(), look);
+    QCOMPARE(b->isOver(), look == Look::Hover);
+    QCOMPARE(over.count(), look == Look::Hover ? 2 : 1);
+    const QPoint probe(5, 20);  // left of the caption
+    QCOMPARE(shown(*b).pixel(probe),
+             pmbutton::picture(look).convertToFormat(QImage::Format_RGB32).pixel(probe));
 }
 
 void TestPmButton::sizeIsFixedWhateverTheHostAsks_data() {

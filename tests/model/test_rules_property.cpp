@@ -178,7 +178,7 @@ void TestRulesProperty::rentBranchChargesKitchenFeeWithoutMoneyTest() {
     QCOMPARE(mieten(*s, a, host, d.fuer(host)), HausErgebnis::FilialeEroeffnet);
 
     QCOMPARE(d.vorschlaege, QStringList{QStringLiteral("Filiale Nr. 1")});
-    QCOMPARE(host.log, (QStringList{QStringLiteral("versteckeStadt"), QStringLiteral("uhrStopp"),
+    QCOMPARE(host.log, (QStringList{QStringLiteral("stadtVerstecken"), QStringLiteral("uhrStopp"),
                                     QStringLiteral("dialog"), QStringLiteral("uhrStart"),
                                     QStringLiteral("meldung: ") + kKuechenText}));
     QCOMPARE(geldBeiMeldung, 1500.0);  // the fee is announced before it is charged
@@ -212,7 +212,7 @@ void TestRulesProperty::rentBranchCancelledChangesNothing() {
 
     QVERIFY(host.meldungen.isEmpty());
     QVERIFY(host.laeuft);
-    QCOMPARE(host.log.first(), QStringLiteral("versteckeStadt"));
+    QCOMPARE(host.log.first(), QStringLiteral("stadtVerstecken"));
     QCOMPARE(s->geld(), 6000.0);
     QCOMPARE(s->FilialenAnzahl, int16_t(-1));
     QCOMPARE(s->Haeuser[4].Angebot, int16_t(0));
@@ -235,7 +235,7 @@ void TestRulesProperty::rentWarehouseIsFreeAndAnnouncedAfterwards() {
     QCOMPARE(host.meldungen, QStringList{kLagerGemietet});
     QCOMPARE(lagerBeiMeldung, 3);  // the message comes after the warehouse exists
     QCOMPARE(host.log.mid(0, 4),
-             (QStringList{QStringLiteral("versteckeStadt"), QStringLiteral("uhrStopp"),
+             (QStringList{QStringLiteral("stadtVerstecken"), QStringLiteral("uhrStopp"),
                           QStringLiteral("dialog"), QStringLiteral("uhrStart")}));
     QCOMPARE(s->geld(), 6000.0);
     QCOMPARE(s->LagerAnzahl, int16_t(3));
@@ -423,7 +423,7 @@ void TestRulesProperty::fullTablesRefuse() {
     QCOMPARE(r, HausErgebnis::Abgelehnt);
     QCOMPARE(host.meldungen.size(), 1);
     QVERIFY(host.meldungen.first().contains(QStringLiteral("höchstens 100")));
-    QVERIFY(!host.log.contains(QStringLiteral("versteckeStadt")));
+    QVERIFY(!host.log.contains(QStringLiteral("stadtVerstecken")));
     QVERIFY(d.vorschlaege.isEmpty());
     QCOMPARE(s->geld(), 100000.0);
     QCOMPARE(s->FilialenAnzahl, int16_t(kMaxFilialen - 1));

@@ -157,9 +157,8 @@ struct LaufendesSpiel {
         if (!ok) {
             qFatal("new game failed: %s", qPrintable(fehler));
         }
-        w->timer3().stop();  // the real pointer must not take part in the tests
         w->show();
-        w->stadt()->zeige();
+        w->stadt()->zeigen();
     }
     std::function<bool()> uhr() {
         return [this] { return w->uhrLaeuft(); };

@@ -98,7 +98,7 @@ private slots:
                            "wurden 1030 $ auf das Konto gezahlt"),
             QStringLiteral("geaendert:Bank"),
             QStringLiteral("geaendert:Moebel"),
-            QStringLiteral("versteckeStadt"),
+            QStringLiteral("stadtVerstecken"),
             QStringLiteral("bericht"),
             QStringLiteral("uhrStart"),
             QStringLiteral("geaendert:Datum"),
@@ -261,7 +261,11 @@ private slots:
         QCOMPARE(r.uhr.tempo().beschriftung, QStringLiteral("schneller"));
         QCOMPARE(r.uhr.tempo().fuellung, 30);
         r.host.laeuft = false;
+        r.host.log.clear();
         QVERIFY(r.uhr.tempoKlick(x));
+        // The speed is announced before the day's own changes.
+        QCOMPARE(r.host.log.value(0), QStringLiteral("geaendert:Tempo"));
+        QVERIFY(r.host.log.indexOf(QStringLiteral("geaendert:Datum")) > 0);
         QCOMPARE(r.uhr.tempo().intervall, intervall);
         QCOMPARE(r.uhr.tempo().beschriftung, beschriftung);
         QCOMPARE(r.uhr.tempo().fuellung, fuellung);

@@ -57,8 +57,9 @@ float SeededRandom::Rnd() {
 }
 
 void RecordingHost::geaendert(Bereich bereich) {
-    static const char* const kNamen[] = {"Datum",    "Kurs",        "Trends", "Filialen", "Moebel",
-                                         "Personal", "Speisekarte", "Lager",  "Werbung",  "Bank"};
+    static const char* const kNamen[] = {"Datum",   "Kurs",     "Trends",      "Filialen",
+                                         "Moebel",  "Personal", "Speisekarte", "Lager",
+                                         "Werbung", "Bank",     "Tempo"};
     log << QStringLiteral("geaendert:") + QString::fromLatin1(kNamen[static_cast<int>(bereich)]);
 }
 

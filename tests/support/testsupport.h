@@ -26,7 +26,7 @@ public:
     bool uhrLaeuft() const override { return laeuft; }
     void zeigeMonatsbericht() override;
     void beenden() override;
-    void versteckeStadt() override { log << QStringLiteral("versteckeStadt"); }
+    void stadtVerstecken() override { log << QStringLiteral("stadtVerstecken"); }
     /// Logs the area as "geaendert:<area>", e.g. "geaendert:Moebel".
     void geaendert(Bereich bereich) override;
 

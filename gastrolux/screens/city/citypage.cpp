@@ -11,11 +11,11 @@ namespace gastrolux {
 
 void CityPage::zeigen() {
     suche_.suchenKnopf()->show();
-    stadt_.zeige();
+    stadt_.zeigen();
 }
 
 void CityPage::verstecken() {
-    stadt_.verstecke();
+    stadt_.verstecken();
 }
 
 void CityPage::filialeGewechselt(bool nachMenue) {

@@ -2,12 +2,11 @@
 
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/city/searchpanel.h"
-#include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/style.h"
 #include "glanzknopf/pmbutton.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,13 +16,6 @@ namespace {
 
 constexpr QRect kPfeilLinks{40, 316, 40, 30};
 constexpr QRect kPfeilRechts{100, 316, 40, 30};
-const QColor kNormal = kGelb;
-
-void faerbe(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
 
 QImage hakenBild(bool gesetzt) {
     QImage b(16, 16, QImage::Format_RGB32);
@@ -43,8 +35,9 @@ QImage hakenBild(bool gesetzt) {
 
 HousePanel::HousePanel(GameState& s, GameHost& host, const QString& ordner, QWidget* parent)
     : QWidget(parent), s_(s), host_(host) {
-    setObjectName(QStringLiteral("HausPanel"));
-    setFixedSize(207, 600);
+    ui_.setupUi(this);
+    genaueSchriften(this);
+    setFixedSize(size());
     setMouseTracking(true);
     hintergrund_ = ladeBild(ordner, QStringLiteral("rightpanel.png"), size(), QColor(30, 36, 66));
     pfeilBilder_[0][0] =
@@ -58,19 +51,6 @@ HousePanel::HousePanel(GameState& s, GameHost& host, const QString& ordner, QWid
     hakenBilder_[0] = hakenBild(false);
     hakenBilder_[1] = hakenBild(true);
 
-    zeile(QStringLiteral("Label13"), {12, 18, 160, 44}, 10, true)
-        ->setText(QStringLiteral("Zu vermietendes/ verkaufendes Haus"));
-    zeile(QStringLiteral("Label14"), {12, 74, 160, 22}, 11, true)->setText(QStringLiteral("Daten"));
-    groesse_ = zeile(QStringLiteral("Label15"), {14, 100, 160, 20}, 9, false);
-    kunden_ = zeile(QStringLiteral("Label16"), {14, 122, 160, 20}, 9, false);
-    miete_ = zeile(QStringLiteral("Label17"), {14, 144, 160, 20}, 9, false);
-    kaufpreis_ = zeile(QStringLiteral("Label18"), {14, 166, 160, 20}, 9, false);
-    zeile(QStringLiteral("Label19"), {12, 206, 160, 22}, 11, true)
-        ->setText(QStringLiteral("Nutzung"));
-    filialLabel_ = zeile(QStringLiteral("Label20"), {38, 234, 120, 22}, 10, false);
-    filialLabel_->setText(QStringLiteral("Als Filiale"));
-    lagerLabel_ = zeile(QStringLiteral("Label21"), {38, 262, 120, 22}, 10, false);
-    lagerLabel_->setText(QStringLiteral("Als Lager"));
     filialHaken_ = new PictureArea(this, QStringLiteral("Image19"));
     filialHaken_->setGeometry(16, 237, 16, 16);
     lagerHaken_ = new PictureArea(this, QStringLiteral("Image20"));
@@ -95,30 +75,12 @@ HousePanel::HousePanel(GameState& s, GameHost& host, const QString& ordner, QWid
         connect(a, &PictureArea::bewegt, this, [this, rechts] { pfeilHover(rechts); });
     }
 
-    mieten_ = new Glanzknopf::pmbutton(this);
-    mieten_->setObjectName(QStringLiteral("Mieten"));
-    mieten_->setCaption(QStringLiteral("Filiale mieten"));
-    mieten_->move(kPanelKnopfX, 372);
-    connect(mieten_, &Glanzknopf::pmbutton::Click, this, &HousePanel::mieten);
-    kaufen_ = new Glanzknopf::pmbutton(this);
-    kaufen_->setObjectName(QStringLiteral("Kaufen"));
-    kaufen_->setCaption(QStringLiteral("Filiale kaufen"));
-    kaufen_->move(kPanelKnopfX, 420);
-    connect(kaufen_, &Glanzknopf::pmbutton::Click, this, &HousePanel::kaufen);
-}
-
-QLabel* HousePanel::zeile(const QString& name, const QRect& r, int punkte, bool fett) {
-    auto* l = new QLabel(this);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setWordWrap(true);
-    l->setFont(comicFont(punkte, fett));
-    faerbe(l, kNormal);
-    return l;
+    connect(ui_.Mieten, &Glanzknopf::pmbutton::Click, this, &HousePanel::mieten);
+    connect(ui_.Kaufen, &Glanzknopf::pmbutton::Click, this, &HousePanel::kaufen);
 }
 
 QColor HousePanel::normalFarbe() const {
-    return filialLabel_->palette().color(QPalette::WindowText);
+    return ui_.Label20->palette().color(QPalette::WindowText);
 }
 
 bool HousePanel::suchen() {
@@ -147,10 +109,10 @@ void HousePanel::waehleNutzung(bool alsLager) {
 
 void HousePanel::showHaus(int h) {
     const HausTexte t = hausTexte(s_.Haeuser[h], false);
-    groesse_->setText(t.groesse);
-    kunden_->setText(t.kunden);
-    miete_->setText(t.miete);
-    kaufpreis_->setText(t.kaufpreis);
+    groesse()->setText(t.groesse);
+    kunden()->setText(t.kunden);
+    miete()->setText(t.miete);
+    kaufpreis()->setText(t.kaufpreis);
     if (stadt_) {
         stadt_->scrollZuHaus(h);
     }
@@ -162,8 +124,8 @@ void HousePanel::schreibePreise(bool alsLager) {
         return;
     }
     const HausTexte t = hausTexte(s_.Haeuser[*h], alsLager);
-    miete_->setText(t.miete);
-    kaufpreis_->setText(t.kaufpreis);
+    miete()->setText(t.miete);
+    kaufpreis()->setText(t.kaufpreis);
 }
 
 void HousePanel::zeigeNutzung() {
@@ -202,7 +164,7 @@ void HousePanel::nachAktion(HausErgebnis e) {
 
 void HousePanel::stadtZeigen() {
     if (stadt_ && s_.Ansicht == Ansicht::Stadt) {
-        stadt_->zeige();
+        stadt_->zeigen();
     }
 }
 
@@ -225,6 +187,7 @@ void HousePanel::ruhe() {
 
 void HousePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, hintergrund_);
 }
 

@@ -4,14 +4,10 @@
 
 #include "gastrolux/model/rules_property.h"
 
+#include "ui_housepanel.h"
+
 #include <QImage>
 #include <QWidget>
-
-class QLabel;
-
-namespace Glanzknopf {
-class pmbutton;
-}
 
 namespace gastrolux {
 
@@ -45,15 +41,15 @@ public:
     /// The labels' normal colour at the start of a game (HoverFarbe).
     QColor normalFarbe() const;
 
-    QLabel* groesse() const { return groesse_; }
-    QLabel* kunden() const { return kunden_; }
-    QLabel* miete() const { return miete_; }
-    QLabel* kaufpreis() const { return kaufpreis_; }
-    QLabel* nutzungLabel(bool alsLager) const { return alsLager ? lagerLabel_ : filialLabel_; }
+    QLabel* groesse() const { return ui_.Label15; }
+    QLabel* kunden() const { return ui_.Label16; }
+    QLabel* miete() const { return ui_.Label17; }
+    QLabel* kaufpreis() const { return ui_.Label18; }
+    QLabel* nutzungLabel(bool alsLager) const { return alsLager ? ui_.Label21 : ui_.Label20; }
     PictureArea* haken(bool alsLager) const { return alsLager ? lagerHaken_ : filialHaken_; }
     PictureArea* pfeil(bool rechts) const { return rechts ? pfeilRechts_ : pfeilLinks_; }
-    Glanzknopf::pmbutton* mietenKnopf() const { return mieten_; }
-    Glanzknopf::pmbutton* kaufenKnopf() const { return kaufen_; }
+    Glanzknopf::pmbutton* mietenKnopf() const { return ui_.Mieten; }
+    Glanzknopf::pmbutton* kaufenKnopf() const { return ui_.Kaufen; }
 
 signals:
     /// A rent or buy opened a branch; it is now the current branch.
@@ -67,7 +63,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QLabel* zeile(const QString& name, const QRect& r, int punkte, bool fett);
     void zeigeNutzung();
     void schreibePreise(bool alsLager);
     void labelHover(bool alsLager);
@@ -76,6 +71,7 @@ private:
     void nachAktion(HausErgebnis e);
     void stadtZeigen();
 
+    Ui::HousePanel ui_;
     GameState& s_;
     GameHost& host_;
     CityView* stadt_ = nullptr;
@@ -84,18 +80,10 @@ private:
     QImage hintergrund_;
     QImage pfeilBilder_[2][2];  ///< [rechts][hervorgehoben]
     QImage hakenBilder_[2];     ///< [gesetzt]
-    QLabel* groesse_;
-    QLabel* kunden_;
-    QLabel* miete_;
-    QLabel* kaufpreis_;
-    QLabel* filialLabel_;
-    QLabel* lagerLabel_;
     PictureArea* filialHaken_;
     PictureArea* lagerHaken_;
     PictureArea* pfeilLinks_;
     PictureArea* pfeilRechts_;
-    Glanzknopf::pmbutton* mieten_;
-    Glanzknopf::pmbutton* kaufen_;
 };
 
 }  // namespace gastrolux

@@ -2,14 +2,10 @@
 // button it is the plain backdrop of views that name no panel of their own.
 #pragma once
 
+#include "ui_searchpanel.h"
+
 #include <QImage>
 #include <QWidget>
-
-class QLabel;
-
-namespace Glanzknopf {
-class pmbutton;
-}
 
 namespace gastrolux {
 
@@ -19,8 +15,8 @@ class SearchPanel : public QWidget {
 public:
     explicit SearchPanel(const QString& ordner, QWidget* parent = nullptr);
 
-    Glanzknopf::pmbutton* suchenKnopf() const { return suchen_; }
-    QLabel* hinweis() const { return hinweis_; }
+    Glanzknopf::pmbutton* suchenKnopf() const { return ui_.Suchen; }
+    QLabel* hinweis() const { return ui_.Label12; }
     /// After the first search the hint is gone for good.
     void hinweisWeg();
 
@@ -31,13 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Ui::SearchPanel ui_;
     QImage hintergrund_;
-    QLabel* hinweis_;
-    Glanzknopf::pmbutton* suchen_;
 };
-
-/// Where a pmbutton (243 pixels wide) sits so that its middle is the middle of
-/// the 180 pixels of the panel that the screen shows.
-inline constexpr int kPanelKnopfX = (180 - 243) / 2;
 
 }  // namespace gastrolux

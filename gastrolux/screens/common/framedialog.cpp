@@ -1,44 +1,19 @@
 #include "gastrolux/screens/common/framedialog.h"
 
+#include "gastrolux/screens/common/pictures.h"
+
 #include "glanzknopf/pmbutton.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace gastrolux {
 
-QFont comicFont(double punkte, bool fett) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
-
 FrameDialog::FrameDialog(QWidget* parent, QSize groesse)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(groesse);
     setModal(true);
-}
-
-QLabel* FrameDialog::text(const QString& inhalt, const QRect& r, double punkte, bool fett) {
-    auto* l = new QLabel(inhalt, this);
-    l->setGeometry(r);
-    l->setWordWrap(true);
-    l->setFont(comicFont(punkte, fett));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kGelb);
-    l->setPalette(p);
-    return l;
-}
-
-Glanzknopf::pmbutton* FrameDialog::knopf(const QString& caption, QPoint pos) {
-    auto* b = new Glanzknopf::pmbutton(this);
-    b->setCaption(caption);
-    b->move(pos);
-    return b;
 }
 
 void FrameDialog::zentriere() {
@@ -61,6 +36,7 @@ void FrameDialog::setHintergrund(const QImage& bild, bool rahmen) {
 
 void FrameDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     if (hintergrund_.isNull()) {
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, kDunkelblau.lighter(130));

@@ -2,26 +2,48 @@
 #include "gastrolux/screens/common/messagebox.h"
 
 #include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/pictures.h"
 
 #include "gastrolux/city/cityview.h"
-#include "gastrolux/screens/common/framedialog.h"
+#include "gastrolux/screens/common/style.h"
 
 #include "glanzknopf/pmbutton.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 namespace gastrolux {
-namespace {
 
-constexpr int kTitelLinie = 24;
-
-}  // namespace
+QImage bildschirmInhalt(QWidget* fenster, const QRect& r) {
+    QPixmap bild = fenster->grab(r);
+    const QPoint ursprung = fenster->mapToGlobal(r.topLeft());
+    const QRect bereich(ursprung, r.size());
+    QList<QWidget*> darueber;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster->window() && w->isVisible() && !w->isMinimized() &&
+            QRect(w->mapToGlobal(QPoint()), w->size()).intersects(bereich)) {
+            darueber << w;
+        }
+    }
+    // Modal windows lie over the others, the one that is active on top.
+    const auto ebene = [](QWidget* w) {
+        return (w->isModal() ? 1 : 0) + (w == QApplication::activeModalWidget() ? 1 : 0);
+    };
+    std::stable_sort(darueber.begin(), darueber.end(),
+                     [&](QWidget* a, QWidget* b) { return ebene(a) < ebene(b); });
+    QPainter p(&bild);
+    for (QWidget* w : darueber) {
+        p.drawPixmap(w->mapToGlobal(QPoint()) - ursprung, w->grab());
+    }
+    p.end();
+    return bild.toImage();
+}
 
 void dunkleAb(QImage& bild, int staerke) {
     if (bild.format() != QImage::Format_RGB888) {
@@ -42,33 +64,20 @@ void dunkleAb(QImage& bild, int staerke) {
 
 MessageBoxDialog::MessageBoxDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    ui_.setupUi(this);
+    genaueSchriften(this);
     setFixedSize(kGroesse);
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-
-    text_ = new QLabel(this);
-    text_->setGeometry(kTextFeld);
-    text_->setFont(comicFont(9.75));
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = text_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    text_->setPalette(pal);
-
-    ok_ = new Glanzknopf::pmbutton(this);
-    ok_->setObjectName(QStringLiteral("OK"));
-    ok_->setCaption(QStringLiteral("OK"));
-    ok_->setFontSize(12);
-    ok_->move((kGroesse.width() - ok_->width()) / 2, kTextFeld.bottom() + 5);
-    connect(ok_, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
 void MessageBoxDialog::setzeText(const QString& text) {
-    text_->setText(text);
+    ui_.Label1->setText(text);
 }
 
 QString MessageBoxDialog::text() const {
-    return text_->text();
+    return ui_.Label1->text();
 }
 
 void MessageBoxDialog::setzeHintergrund(const QImage& bild) {
@@ -90,6 +99,7 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
 
 void MessageBoxDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     if (hintergrund_.isNull()) {
         p.fillRect(rect(), Qt::black);
     } else {
@@ -98,11 +108,6 @@ void MessageBoxDialog::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kGelb, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    p.setPen(QPen(kGelb, 1));
-    p.drawLine(2, kTitelLinie, width() - 3, kTitelLinie);
-    p.setFont(comicFont(9.75, true));
-    p.drawText(QRect(2, 2, width() - 4, kTitelLinie - 2), Qt::AlignCenter,
-               QStringLiteral("Meldung"));
 }
 
 MessageBox::MessageBox(QWidget* hauptfenster, GameState& s, ModalRunner& modal, CityView* stadt,
@@ -144,8 +149,9 @@ void MessageBox::zeige(const QString& text) {
         sicherung = hauptfenster_->grab(kStadtBild);
     }
 
-    // The backdrop is what the screen shows under the box, live city view included.
-    QImage hinter = hauptfenster_->grab(kBox).toImage().convertToFormat(QImage::Format_RGB888);
+    // The backdrop is what the screen shows under the box: the live city view
+    // and any dialog the box opens over included.
+    QImage hinter = bildschirmInhalt(hauptfenster_, kBox).convertToFormat(QImage::Format_RGB888);
     dunkleAb(hinter, kStaerke);
     box->setzeHintergrund(hinter);
     box->move(hauptfenster_->mapToGlobal(kBox.topLeft()));
@@ -156,7 +162,7 @@ void MessageBox::zeige(const QString& text) {
         standbild_->raise();
         standbild_->show();
         if (stadt_) {
-            stadt_->verstecke();
+            stadt_->verstecken();
         }
     }
     QCoreApplication::processEvents();
@@ -171,7 +177,7 @@ void MessageBox::zeige(const QString& text) {
 
     if (s_.Ansicht == Ansicht::Stadt) {
         if (stadt_) {
-            stadt_->zeige();
+            stadt_->zeigen();
         }
         if (mittel_) {
             mittel_->show();

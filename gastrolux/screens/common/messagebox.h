@@ -6,6 +6,8 @@
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/host.h"
 
+#include "ui_messagebox.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +22,10 @@ namespace gastrolux {
 
 class ModalRunner;
 
+/// What the screen shows in `r` of `fenster` (in its coordinates): the window
+/// itself with every other visible window of the game that lies over it.
+QImage bildschirmInhalt(QWidget* fenster, const QRect& r);
+
 /// Darkens every channel c of an RGB888 picture to k * c / 255 (whole part).
 void dunkleAb(QImage& bild, int staerke);
 
@@ -29,7 +35,6 @@ class MessageBoxDialog : public QDialog {
 
 public:
     static constexpr QSize kGroesse{318, 226};
-    static constexpr QRect kTextFeld{24, 46, 270, 128};
 
     explicit MessageBoxDialog(QWidget* parent);
 
@@ -37,7 +42,7 @@ public:
     QString text() const;
     /// The darkened screen under the box; frame, title, text and button go over it.
     void setzeHintergrund(const QImage& bild);
-    Glanzknopf::pmbutton* okKnopf() const { return ok_; }
+    Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
 
 public slots:
     /// Closing the window any other way counts as "OK"; Esc does nothing.
@@ -48,8 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* text_;
-    Glanzknopf::pmbutton* ok_;
+    Ui::MessageBoxDialog ui_;
     QImage hintergrund_;
 };
 

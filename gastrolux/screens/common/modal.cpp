@@ -17,7 +17,7 @@ int ModalRunner::ausfuehren(QDialog& dialog, ModalArt art) {
 
 void ModalRunner::halten(const std::function<void()>& ablauf, ModalArt art) {
     if (art.stadtVerstecken && stadt_ && stadt_->isVisible()) {
-        stadt_->verstecke();
+        stadt_->verstecken();
     }
     const bool lief = host_.uhrLaeuft();
     host_.uhrStopp();
@@ -29,7 +29,7 @@ void ModalRunner::halten(const std::function<void()>& ablauf, ModalArt art) {
     if (art.stadtVerstecken && stadt_ && s_.Ansicht == Ansicht::Stadt) {
         // Let the closed screen leave the display before the map is drawn again.
         QCoreApplication::processEvents();
-        stadt_->zeige();
+        stadt_->zeigen();
     }
 }
 

@@ -4,9 +4,7 @@
 
 #include "gastrolux/screens/common/framedialog.h"
 
-namespace Glanzknopf {
-class pmbutton;
-}
+#include "ui_noticebox.h"
 
 namespace gastrolux {
 
@@ -20,17 +18,14 @@ public:
 
     /// Shows the notice modally until "OK".
     void zeige();
-    Glanzknopf::pmbutton* okKnopf() const { return ok_; }
+    Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
 
 public slots:
     /// Closing the window counts as "OK"; Esc does nothing.
     void reject() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    Glanzknopf::pmbutton* ok_;
+    Ui::NoticeBox ui_;
 };
 
 }  // namespace gastrolux

@@ -1,5 +1,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 
+#include "gastrolux/screens/common/pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +26,7 @@ void PictureArea::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, bild_);
 }
 

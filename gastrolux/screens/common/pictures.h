@@ -4,9 +4,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+
+#include <cmath>
 
 namespace gastrolux {
 
@@ -17,6 +20,13 @@ QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
 inline QPixmap ladePixmap(const QString& ordner, const QString& name, QSize ersatzGroesse,
                           const QColor& ersatz = QColor(20, 24, 40)) {
     return QPixmap::fromImage(ladeBild(ordner, name, ersatzGroesse, ersatz));
+}
+
+/// Pictures drawn by `p` are smoothly scaled when the screen is scaled by a
+/// fractional factor; on whole factors each game pixel stays a sharp square.
+inline void bilderGlaetten(QPainter& p) {
+    const double f = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, f != std::floor(f));
 }
 
 }  // namespace gastrolux

@@ -5,13 +5,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace gastrolux {
 
-int ganzzahligerFaktor(QSize bildschirm) {
-    const int f = std::min(bildschirm.width() / 800, bildschirm.height() / 600);
-    return std::max(f, 1);
+namespace {
+
+/// What Qt says while the screen is measured, kept back until it is clear
+/// that a display answered: without one, only the game's own line is printed.
+struct ZurueckgehalteneMeldung {
+    QtMsgType art;
+    QByteArray datei;
+    int zeile;
+    QByteArray funktion;
+    QByteArray kategorie;
+    QString text;
+};
+
+std::vector<ZurueckgehalteneMeldung> zurueckgehalten;
+QtMessageHandler vorher = nullptr;
+
+void pruefMeldung(QtMsgType art, const QMessageLogContext& k, const QString& text) {
+    if (art == QtFatalMsg) {
+        // Qt cannot open any display: it would abort with advice that does
+        // not help here.
+        std::fprintf(stderr, "%s\n", keinBildschirmMeldung().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    zurueckgehalten.push_back({art, k.file, k.line, k.function, k.category, text});
+}
+
+}  // namespace
+
+double anzeigeFaktor(QSize bildschirm, bool ganzzahlig) {
+    const double f = std::min(bildschirm.width() / 800.0, bildschirm.height() / 600.0);
+    return std::max(ganzzahlig ? std::floor(f) : f, 1.0);
+}
+
+QString keinBildschirmMeldung() {
+    return QStringLiteral(
+        "Gastrolux findet keinen Bildschirm: Bitte starten Sie das Spiel in einer grafischen "
+        "Sitzung.");
 }
 
 QString aufloesungsMeldung() {
@@ -25,6 +63,8 @@ Anzeige richteAnzeigeEin(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) {
             a.fenster = true;
+        } else if (std::strcmp(argv[i], "--sharp-pixels") == 0) {
+            a.ganzzahlig = true;
         }
     }
     // A factor the player set by hand wins over ours.
@@ -32,6 +72,7 @@ Anzeige richteAnzeigeEin(int& argc, char** argv) {
 
     QSize geraetePixel;
     double systemFaktor = 1.0;
+    vorher = qInstallMessageHandler(pruefMeldung);
     {
         // The real application must be created after the scale factor is set,
         // so a throw-away one measures the screen first.
@@ -41,15 +82,25 @@ Anzeige richteAnzeigeEin(int& argc, char** argv) {
             geraetePixel = s->geometry().size() * systemFaktor;
         }
     }
+    qInstallMessageHandler(vorher);
+    for (const ZurueckgehalteneMeldung& m : zurueckgehalten) {
+        const QMessageLogContext k(m.datei.isEmpty() ? nullptr : m.datei.constData(), m.zeile,
+                                   m.funktion.isEmpty() ? nullptr : m.funktion.constData(),
+                                   m.kategorie.isEmpty() ? nullptr : m.kategorie.constData());
+        qt_message_output(m.art, k, m.text);
+    }
+    zurueckgehalten.clear();
+
     a.zuKlein =
         geraetePixel.isValid() && (geraetePixel.width() < 800 || geraetePixel.height() < 600);
     if (vonHand) {
         return a;
     }
-    // Fractional system factors would blur the pictures; whole game pixels are
-    // mapped straight onto whole device pixels instead.
+    // Whole factors map each game pixel onto a square of device pixels;
+    // fractional ones are passed through as they are, not rounded by Qt.
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
-    a.faktor = a.fenster || !geraetePixel.isValid() ? 1 : ganzzahligerFaktor(geraetePixel);
+    a.faktor =
+        a.fenster || !geraetePixel.isValid() ? 1.0 : anzeigeFaktor(geraetePixel, a.ganzzahlig);
     const double qtFaktor = a.faktor / systemFaktor;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(qtFaktor, 'g', 10));
     return a;

@@ -1,5 +1,5 @@
 // How the 800 x 600 game is put on the player's screen: full screen on black,
-// scaled up by the largest whole factor that fits, or unscaled in a window.
+// scaled to fill the screen's height (or width), or unscaled in a window.
 #pragma once
 
 #include <QSize>
@@ -8,19 +8,25 @@
 namespace gastrolux {
 
 struct Anzeige {
-    bool fenster = false;  ///< --window: unscaled in an 800 x 600 window
-    int faktor = 1;        ///< whole scale factor of the full-screen layout
-    bool zuKlein = false;  ///< the screen cannot hold 800 x 600 pixels
+    bool fenster = false;     ///< --window: unscaled in an 800 x 600 window
+    bool ganzzahlig = false;  ///< --sharp-pixels: only whole factors, every game pixel a square
+    double faktor = 1.0;      ///< scale factor of the full-screen layout
+    bool zuKlein = false;     ///< the screen cannot hold 800 x 600 pixels
 };
 
-/// The largest whole factor by which 800 x 600 fits into `bildschirm` (device pixels);
+/// The largest factor by which 800 x 600 fits into `bildschirm` (device pixels):
+/// fractional (1.8 on 1920 x 1080), or the largest whole one when `ganzzahlig`;
 /// at least 1, also for a screen that is too small.
-int ganzzahligerFaktor(QSize bildschirm);
+double anzeigeFaktor(QSize bildschirm, bool ganzzahlig);
 
 /// Must run before the QApplication exists: reads the command line, measures the
-/// primary screen with a short-lived probe application and sets Qt's device-pixel
-/// scaling so that every game pixel becomes a sharp square of `faktor` pixels.
+/// primary screen with a short-lived probe application and sets Qt's scaling so
+/// that the game fills the screen. Without a usable display it prints one line
+/// saying so and ends the program.
 Anzeige richteAnzeigeEin(int& argc, char** argv);
+
+/// The line printed when no display can be reached.
+QString keinBildschirmMeldung();
 
 /// The message for a screen smaller than 800 x 600.
 QString aufloesungsMeldung();

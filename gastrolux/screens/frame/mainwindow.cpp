@@ -9,12 +9,11 @@
 #include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/common/messagebox.h"
 #include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/namedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
-#include "gastrolux/screens/common/restaurantnamedialog.h"
 #include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/common/soundplayer.h"
-#include "gastrolux/screens/common/warehousenamedialog.h"
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/frame/topbar.h"
@@ -22,6 +21,7 @@
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
@@ -64,10 +64,9 @@ MainWindow::MainWindow(GameState& s, RandomSource& rnd, const QString& ordner, Q
 
     timer2_.setObjectName(QStringLiteral("Timer2"));
     connect(&timer2_, &QTimer::timeout, this, &MainWindow::tick);
-    timer3_.setObjectName(QStringLiteral("Timer3"));
-    timer3_.setInterval(10);
-    connect(&timer3_, &QTimer::timeout, this,
-            [this] { zeigerPoll(mapFromGlobal(QCursor::pos())); });
+    // Moves over children that do not follow the pointer themselves come up
+    // to the frame, where the pointer poll sees them.
+    setMouseTracking(true);
 }
 
 MainWindow::~MainWindow() {
@@ -110,6 +109,9 @@ void MainWindow::baueRahmen() {
     connect(aktualisierung_.get(), &Aktualisierung::geaendert, this, [this](Bereich b) {
         if (b == Bereich::Datum) {
             top_->setDatum(datumText(s_.Datum));
+        } else if (b == Bereich::Tempo) {
+            top_->setTempo(uhr_->tempo());
+            timer2_.setInterval(uhr_->tempo().intervall);
         }
     });
     s_.setGeldListener([this](const QString& text) { top_->setGeld(text); });
@@ -147,8 +149,8 @@ void MainWindow::baueRahmen() {
 }
 
 void MainWindow::erzeugeDialoge() {
-    form3_ = new RestaurantNameDialog(this);
-    form11_ = new WarehouseNameDialog(this);
+    form3_ = new NameDialog(NameDialog::Art::Restaurant, this);
+    form11_ = new NameDialog(NameDialog::Art::Lager, this);
     NamensDialoge d;
     d.restaurantName = [this](const QString& vorschlag) -> std::optional<QString> {
         form3_->vorschlagen(vorschlag);
@@ -157,22 +159,21 @@ void MainWindow::erzeugeDialoge() {
         }
         // The map comes back at once, so the messages that follow stand over
         // the city rather than over an empty area.
-        zeigeStadt();
+        stadtZeigen();
         return form3_->name();
     };
     d.lagerName = [this](const QString& vorschlag) {
         form11_->vorschlagen(vorschlag);
         modal_->ausfuehren(*form11_, {.stadtVerstecken = false});
-        zeigeStadt();
+        stadtZeigen();
         return form11_->name();
     };
     haus_->setDialoge(std::move(d));
     willkommen_ = new WelcomeScreen(ordner_, this);
-    connect(willkommen_, &WelcomeScreen::tutorialGewuenscht, this, [this] {
-        host_->meldung(QStringLiteral(
-            "Das Tutorial kann im Spiel noch nicht angezeigt werden. Es folgt mit der nächsten "
-            "Version des Gastrolux."));
-    });
+    textFenster_ = new TextViewer(ordner_, this);
+    // The welcome screen stays open behind the tutorial.
+    connect(willkommen_, &WelcomeScreen::tutorialGewuenscht, this,
+            [this] { zeigeText(TextAnfrage::tutorial(), {.stadtVerstecken = false}); });
 }
 
 void MainWindow::erzeugeAnsichten() {
@@ -211,25 +212,28 @@ bool MainWindow::neuesSpiel(const std::function<void(int)>& fortschritt, QString
     top_->titel()->setText(QStringLiteral("Stadtübersicht"));
     top_->titel()->move(TopBar::kTitelZiel - TopBar::kTitelSchritt, top_->titel()->y());
     timer2_.start(uhr_->tempo().intervall);
-    timer3_.start();
+    qApp->installEventFilter(this);
+    // One look right away, as a poll would take it: the status line empties
+    // unless the pointer rests on the strip.
+    QTimer::singleShot(10, this, [this] { zeigerPoll(mapFromGlobal(QCursor::pos())); });
     return true;
 }
 
 void MainWindow::begruessen() {
     // Shown once and hidden again so the map is composed before the player
     // first sees it.
-    stadt_->zeige();
-    stadt_->verstecke();
+    stadt_->zeigen();
+    stadt_->verstecken();
     const int r =
         modal_->ausfuehren(*willkommen_, {.stadtVerstecken = false, .uhr = UhrDanach::Starten});
     if (r == QDialog::Accepted) {
-        zeigeStadt();
+        stadtZeigen();
     }
 }
 
-void MainWindow::zeigeStadt() {
+void MainWindow::stadtZeigen() {
     if (s_.Ansicht == Ansicht::Stadt) {
-        stadt_->zeige();
+        stadt_->zeigen();
     }
 }
 
@@ -255,8 +259,6 @@ void MainWindow::tick() {
 
 void MainWindow::tempoKlick(int x) {
     uhr_->tempoKlick(x);
-    top_->setTempo(uhr_->tempo());
-    timer2_.setInterval(uhr_->tempo().intervall);
 }
 
 void MainWindow::monatBeenden() {

@@ -6,6 +6,8 @@
 #include "gastrolux/model/bankvalues.h"
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
+#include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/sim/clock.h"
 #include "gastrolux/sim/monthlyreport.h"
 
@@ -35,13 +37,13 @@ class MessageBox;
 class ReportFlow;
 class MenuStrip;
 class PictureArea;
-class RestaurantNameDialog;
+class NameDialog;
 class ScreenHost;
 class SearchPanel;
 class SoundPlayer;
 class TopBar;
-class WarehouseNameDialog;
 class WelcomeScreen;
+class TextViewer;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -78,12 +80,15 @@ public:
     void filialeWechseln(bool rechts);
     /// The current branch's name into the top bar.
     void zeigeFilialName();
-    /// The pointer poll (Timer3) for a pointer at `p` on this screen.
+    /// The pointer poll (Timer3) for a pointer at `p` on this screen. It runs
+    /// on the pointer's own events (moves, entering and leaving any widget)
+    /// instead of on a timer, so an untouched game sleeps between its days.
     void zeigerPoll(QPoint p);
     /// The help button: the current view's topic from the view table.
     void onlineHilfe();
-    /// What shows the online help for a topic text and offset (the text viewer).
-    void setHilfeAnzeige(std::function<void(const QString&, int)> f) { hilfe_ = std::move(f); }
+    /// The in-game text viewer with the help, the tutorial or a topic, run
+    /// modally as `art` says (the options screen shows help and tutorial here).
+    void zeigeText(const TextAnfrage& anfrage, ModalArt art);
 
     // --- clock ---------------------------------------------------------------
     void uhrStopp();
@@ -115,7 +120,6 @@ public:
     Monatsbericht& bericht() { return bericht_; }
     BankWerte& bank() { return bank_; }
     QTimer& timer2() { return timer2_; }
-    QTimer& timer3() { return timer3_; }
     MenuStrip* menuStrip() const { return menu_; }
     TopBar* topBar() const { return top_; }
     QLabel* status() const { return status_; }
@@ -124,19 +128,23 @@ public:
     CityView* stadt() const { return stadt_; }
     PictureArea* mittelHintergrund() const { return mitte_; }
     QWidget* leereAnsicht() const { return leer_; }
-    RestaurantNameDialog* restaurantDialog() const { return form3_; }
-    WarehouseNameDialog* lagerDialog() const { return form11_; }
+    NameDialog* restaurantDialog() const { return form3_; }
+    NameDialog* lagerDialog() const { return form11_; }
     WelcomeScreen* willkommen() const { return willkommen_; }
+    TextViewer* textFenster() const { return textFenster_; }
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
     ReportFlow* berichtFlow() const { return berichtFlow_.get(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void baueRahmen();
     void erzeugeDialoge();
     void erzeugeAnsichten();
     void tick();
-    void zeigeStadt();
+    void stadtZeigen();
     void setzeStatus(const QString& text);
     void folgeFiliale(bool nachMenue);
 
@@ -157,7 +165,6 @@ private:
     std::array<ViewScreen*, kAnsichtenAnzahl> seiten_{};
     std::array<QWidget*, 5> panels_{};
     std::vector<QWidget*> fenster_;
-    std::function<void(const QString&, int)> hilfe_;
 
     SoundPlayer* sounds_ = nullptr;
     MenuStrip* menu_ = nullptr;
@@ -170,12 +177,12 @@ private:
     QWidget* rechts_ = nullptr;
     SearchPanel* such_ = nullptr;
     HousePanel* haus_ = nullptr;
-    RestaurantNameDialog* form3_ = nullptr;
-    WarehouseNameDialog* form11_ = nullptr;
+    NameDialog* form3_ = nullptr;
+    NameDialog* form11_ = nullptr;
     WelcomeScreen* willkommen_ = nullptr;
+    TextViewer* textFenster_ = nullptr;
 
     QTimer timer2_;  ///< the game clock: one tick per game day
-    QTimer timer3_;  ///< the pointer poll
     bool imStreifen_ = false;
     bool erstePoll_ = true;
 };

@@ -95,6 +95,7 @@ void MenuStrip::zeichneGlow(int e) {
 
 void MenuStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, bild_);
 }
 

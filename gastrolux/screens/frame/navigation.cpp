@@ -12,7 +12,10 @@
 
 #include "glanzknopf/pmbutton.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace gastrolux {
 
@@ -144,7 +147,7 @@ void MainWindow::zeigeFilialName() {
 
 void MainWindow::zeigerPoll(QPoint p) {
     if (p.y() > 90) {
-        top_->versteckeKnopfGlows();
+        top_->knopfGlowsVerstecken();
     }
     if (p.x() <= 60) {
         imStreifen_ = true;
@@ -160,15 +163,34 @@ void MainWindow::zeigerPoll(QPoint p) {
     }
 }
 
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    // Watches every widget's pointer events (installed on the application).
+    if (o->isWidgetType()) {
+        switch (e->type()) {
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+                zeigerPoll(
+                    mapFromGlobal(static_cast<QSinglePointEvent*>(e)->globalPosition().toPoint()));
+                break;
+            case QEvent::Leave:
+                zeigerPoll(mapFromGlobal(QCursor::pos()));
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void MainWindow::onlineHilfe() {
     const AnsichtZeile& zeile = ansichtZeile(s_.Ansicht);
-    if (hilfe_) {
-        hilfe_(QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz);
-        return;
-    }
-    host_->meldung(QStringLiteral(
-        "Die Onlinehilfe kann im Spiel noch nicht angezeigt werden. Sie folgt mit der nächsten "
-        "Version des Gastrolux."));
+    // The city is hidden and brought back, the clock held while the help is open.
+    zeigeText({QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz}, {});
+}
+
+void MainWindow::zeigeText(const TextAnfrage& anfrage, ModalArt art) {
+    textFenster_->setAnfrage(anfrage);
+    modal_->ausfuehren(*textFenster_, art);
 }
 
 }  // namespace gastrolux

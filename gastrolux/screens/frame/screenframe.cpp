@@ -1,6 +1,7 @@
 #include "gastrolux/screens/frame/screenframe.h"
 
 #include <QPalette>
+#include <QScreen>
 
 namespace gastrolux {
 
@@ -20,8 +21,13 @@ void ScreenFrame::setzeSeite(QWidget* seite) {
     seite->raise();
 }
 
-void ScreenFrame::zeigeVollbild(bool vollbild) {
+void ScreenFrame::vollbildZeigen(bool vollbild) {
     if (vollbild) {
+        // Without a window manager (a bare X server) full screen is only a
+        // wish; covering the screen by hand keeps the game in its middle.
+        if (QScreen* s = screen()) {
+            setGeometry(s->geometry());
+        }
         showFullScreen();
     } else {
         setFixedSize(800, 600);

@@ -15,7 +15,7 @@ public:
     /// Puts `seite` (800 x 600) into the frame, centred; the previous one stays
     /// where it is until its owner closes it.
     void setzeSeite(QWidget* seite);
-    void zeigeVollbild(bool vollbild);
+    void vollbildZeigen(bool vollbild);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -46,9 +46,9 @@ void ScreenHost::beenden() {
     w_.beenden();
 }
 
-void ScreenHost::versteckeStadt() {
+void ScreenHost::stadtVerstecken() {
     if (w_.stadt() && w_.stadt()->isVisible()) {
-        w_.stadt()->verstecke();
+        w_.stadt()->verstecken();
     }
 }
 

@@ -22,7 +22,7 @@ public:
     bool uhrLaeuft() const override;
     void zeigeMonatsbericht() override;
     void beenden() override;
-    void versteckeStadt() override;
+    void stadtVerstecken() override;
     /// Passes the area on to every screen through the main screen's refresh signal.
     void geaendert(Bereich bereich) override;
 

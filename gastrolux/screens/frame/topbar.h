@@ -4,6 +4,8 @@
 
 #include "gastrolux/sim/clock.h"
 
+#include "ui_topbar.h"
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -11,8 +13,6 @@
 class QLabel;
 
 namespace gastrolux {
-
-class PictureArea;
 
 class TopBar : public QWidget {
     Q_OBJECT
@@ -34,24 +34,24 @@ public:
     void titelSchritt();
 
     /// Both top-bar glows and the speed preview off (pointer elsewhere on the bar).
-    void versteckeGlows();
+    void glowsVerstecken();
     /// Only the glows of the help button and "Monat beenden" (pointer below the bar).
-    void versteckeKnopfGlows();
+    void knopfGlowsVerstecken();
     bool glowSichtbar() const;
     bool hilfeGlowSichtbar() const;
     bool monatGlowSichtbar() const;
 
-    QLabel* geld() const { return geld_; }
-    QLabel* filialName() const { return label3_; }
-    QLabel* titel() const { return label6_; }
-    QLabel* datum() const { return datumL2_; }
-    QLabel* tempoText() const { return label11_; }
-    PictureArea* fuellung() const { return image10_; }
-    PictureArea* vorschau() const { return image11_; }
-    PictureArea* tempoFlaeche() const { return image12_; }
-    PictureArea* pfeil(bool rechts) const { return rechts ? pfeilRechts_ : pfeilLinks_; }
-    PictureArea* hilfeKnopf() const { return hilfe_; }
-    PictureArea* monatKnopf() const { return image17_; }
+    QLabel* geld() const { return ui_.Geld; }
+    QLabel* filialName() const { return ui_.Label3; }
+    QLabel* titel() const { return ui_.Label6; }
+    QLabel* datum() const { return ui_.DatumL2; }
+    QLabel* tempoText() const { return ui_.Label11; }
+    PictureArea* fuellung() const { return ui_.Image10; }
+    PictureArea* vorschau() const { return ui_.Image11; }
+    PictureArea* tempoFlaeche() const { return ui_.Image12; }
+    PictureArea* pfeil(bool rechts) const { return rechts ? ui_.PfeilRechts : ui_.PfeilLinks; }
+    PictureArea* hilfeKnopf() const { return ui_.Image16; }
+    PictureArea* monatKnopf() const { return ui_.Image17; }
     QTimer& timer1() { return timer1_; }
 
 signals:
@@ -67,9 +67,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QLabel* label(const QString& name, const QRect& r, int punkte, bool fett, Qt::Alignment a);
-    PictureArea* glow(const QString& name, const QString& bild, const QRect& r,
-                      const QString& ordner);
     void pfeileNormal();
     void pfeilHover(bool rechts);
     void ueberTempo(int x);
@@ -77,24 +74,9 @@ private:
     void ueberMonat();
     void ruheHover();
 
+    Ui::TopBar ui_;
     QImage hintergrund_;
     QImage pfeilHover_[2];  ///< highlighted arrows, left and right
-    QLabel* geld_;
-    QLabel* dollar_;
-    QLabel* label3_;
-    QLabel* label6_;
-    QLabel* datumL2_;
-    QLabel* label11_;
-    PictureArea* pfeilLinks_;
-    PictureArea* pfeilRechts_;
-    PictureArea* tempoRahmen_;
-    PictureArea* image10_;
-    PictureArea* image11_;
-    PictureArea* image12_;
-    PictureArea* hilfe_;
-    PictureArea* hilfeGlow_;
-    PictureArea* image17_;
-    PictureArea* image17Glow_;
     QTimer timer1_;
 };
 

@@ -6,6 +6,7 @@
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/options/cheatdialog.h"
 #include "gastrolux/screens/options/endscreen.h"
 #include "gastrolux/screens/options/loaddialog.h"
@@ -65,8 +66,9 @@ void OptionsScreen::impressum() {
 }
 
 void OptionsScreen::zeigeText(bool tutorial) {
-    (void)tutorial;
-    k_.host.meldung(optionen::textAnzeigeFolgt());
+    // The options already hold the clock; it stays as it is.
+    w_.zeigeText(tutorial ? TextAnfrage::tutorial() : TextAnfrage::hilfe(),
+                 {.stadtVerstecken = false});
 }
 
 void OptionsScreen::zuruecktreten() {

@@ -5,11 +5,7 @@
 #include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/sim/monthlyreport.h"
 
-class QListWidget;
-
-namespace Glanzknopf {
-class pmbutton;
-}
+#include "ui_messageslistdialog.h"
 
 namespace gastrolux {
 
@@ -24,7 +20,7 @@ public:
     /// Takes the lines from the report data (done on every showing).
     void fuelle();
     QStringList zeilen() const;
-    Glanzknopf::pmbutton* okKnopf() const { return ok_; }
+    Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
 
 public slots:
     /// Closing the window counts as "OK"; Esc does nothing.
@@ -32,12 +28,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
+    Ui::MessagesListDialog ui_;
     const Monatsbericht& bericht_;
-    QListWidget* liste_;
-    Glanzknopf::pmbutton* ok_;
 };
 
 }  // namespace gastrolux

@@ -9,13 +9,9 @@
 #include "gastrolux/screens/report/messageslistdialog.h"
 #include "gastrolux/sim/monthlyreport.h"
 
+#include "ui_monthlyreportdialog.h"
+
 #include <QPointer>
-
-class QLabel;
-
-namespace Glanzknopf {
-class pmbutton;
-}
 
 namespace gastrolux {
 
@@ -37,8 +33,8 @@ public:
     /// Takes the figures from the report data (done on every showing).
     void fuelle();
 
-    Glanzknopf::pmbutton* meldungenKnopf() const { return meldungen_; }
-    Glanzknopf::pmbutton* schliessenKnopf() const { return schliessen_; }
+    Glanzknopf::pmbutton* meldungenKnopf() const { return ui_.WichtigeMeldungen; }
+    Glanzknopf::pmbutton* schliessenKnopf() const { return ui_.Schliessen; }
     /// Where the bar picture starts, in the dialog.
     static constexpr QPoint kBalken{246, 117};
     /// The groove the bar lies in, seen where the bar is short.
@@ -53,18 +49,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* zeile(const QString& beschriftung, int y, const QString& name);
-    QLabel* dollar(int y);
-
+    Ui::MonthlyReportDialog ui_;
     const Monatsbericht& bericht_;
-    QLabel* gaeste_;
-    QLabel* einnahmen_;
-    QLabel* pk_;
-    QLabel* ea_;
-    QLabel* eaDollar_;
     PictureArea* balken_;
-    Glanzknopf::pmbutton* meldungen_;
-    Glanzknopf::pmbutton* schliessen_;
 };
 
 /// Opens the report as the clock after a settlement and the menu do, and runs

@@ -3,54 +3,50 @@
 #include "gastrolux/screens/common/pictures.h"
 #include "glanzknopf/pmbutton.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace gastrolux {
 
-QStringList CreditsScreen::zeilen() {
-    return {
-        QStringLiteral("Programmierung: Jonas Brenner"),
-        QStringLiteral("Graphik & Design: Mara Lindqvist"),
-        QStringLiteral("Anregungen & Vorschläge: Theo Albrecht, Ina Vogt"),
-        QStringLiteral("Betatester:"),
-        QStringLiteral("   Paul Krämer (paul.kraemer@example.org)"),
-        QStringLiteral("   Svenja Holt (s.holt@example.org)"),
-        QStringLiteral("   Deniz Aydin (deniz@example.net)"),
-        QStringLiteral("   Lukas Weiß (lukas.weiss@example.com)"),
-    };
-}
-
 CreditsScreen::CreditsScreen(const QString& ordner, QWidget* parent)
     : FrameDialog(parent, {460, 340}) {
-    setObjectName(QStringLiteral("Form5"));
+    ui_.setupUi(this);
+    genaueSchriften(this);
     setHintergrund(ladeBild(ordner, QStringLiteral("credits.png"), size(), kDunkelblau), true);
-    auto* titel = new ShadowText(QStringLiteral("Impressum"), comicFont(18, true), this);
-    titel->setGeometry(22, 10, 420, 38);
-    int y = 54;
-    for (const QString& z : zeilen()) {
-        auto* t = new ShadowText(z, comicFont(10.5, !z.startsWith(QLatin1Char(' '))), this);
-        t->setGeometry(24, y, 420, 26);
-        y += 28;
+    for (QLabel* l : texte()) {
+        l->installEventFilter(this);
+        // Clicking an entry does nothing; the texts only show.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    connect(knopf(QStringLiteral("OK"), {108, 290}), &Glanzknopf::pmbutton::Click, this,
-            &QDialog::accept);
+    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
-ShadowText::ShadowText(const QString& text, const QFont& font, QWidget* parent)
-    : QWidget(parent), text_(text) {
-    setFont(font);
-    // Clicking an entry does nothing; the labels only show.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+QList<QLabel*> CreditsScreen::texte() const {
+    return {ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5,
+            ui_.Label6, ui_.Label7, ui_.Label8, ui_.Label9};
 }
 
-void ShadowText::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setFont(font());
-    const QRect r = rect().adjusted(0, 0, -2, -2);
+QStringList CreditsScreen::zeilen() const {
+    QStringList z;
+    for (QLabel* l : texte().mid(1)) {
+        z << l->text();
+    }
+    return z;
+}
+
+bool CreditsScreen::eventFilter(QObject* o, QEvent* e) {
+    auto* l = qobject_cast<QLabel*>(o);
+    if (!l || e->type() != QEvent::Paint) {
+        return FrameDialog::eventFilter(o, e);
+    }
+    QPainter p(l);
+    p.setFont(l->font());
+    const QRect r = l->rect().adjusted(0, 0, -2, -2);
     p.setPen(Qt::black);
-    p.drawText(r.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    p.drawText(r.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, l->text());
     p.setPen(kGelb);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text_);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, l->text());
+    return true;
 }
 
 }  // namespace gastrolux

@@ -1,7 +1,9 @@
-// The credits: who made the game, each text in yellow over a black shadow.
+// The credits (Form5): who made the game, each text in yellow over a black shadow.
 #pragma once
 
 #include "gastrolux/screens/common/framedialog.h"
+
+#include "ui_creditsscreen.h"
 
 namespace gastrolux {
 
@@ -11,23 +13,17 @@ class CreditsScreen : public FrameDialog {
 public:
     CreditsScreen(const QString& ordner, QWidget* parent = nullptr);
 
+    /// The title and the lines of the list, top to bottom.
+    QList<QLabel*> texte() const;
     /// The lines of the list, top to bottom.
-    static QStringList zeilen();
-};
-
-/// A text drawn twice: black, then yellow two pixels up and left of it.
-class ShadowText : public QWidget {
-    Q_OBJECT
-
-public:
-    ShadowText(const QString& text, const QFont& font, QWidget* parent);
-    QString text() const { return text_; }
+    QStringList zeilen() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    /// Draws each text twice: black, then yellow two pixels up and left of it.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QString text_;
+    Ui::CreditsScreen ui_;
 };
 
 }  // namespace gastrolux

@@ -1,54 +1,41 @@
 #include "gastrolux/screens/title/titlescreen.h"
 
-#include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/style.h"
 #include "glanzknopf/pmbutton.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPainter>
 
 namespace gastrolux {
 
 namespace {
 
-constexpr int kKnopfX = (800 - 243) / 2;
-constexpr int kKnopfY = 242;
-constexpr int kKnopfAbstand = 46;
 constexpr QPoint kRahmen{(800 - TitleScreen::kRahmenBreite) / 2, 556};
 
 }  // namespace
 
 TitleScreen::TitleScreen(const QString& ordner, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Titel"));
     setFixedSize(800, 600);
     hintergrund_ = ladeBild(ordner, QStringLiteral("title.png"), size(), QColor(40, 20, 12));
 
-    const char* texte[6] = {"Neues Spiel", "Tutorial",  "Spiel laden",
-                            "Hilfe",       "Impressum", "Beenden"};
+    ui_.setupUi(this);
+    genaueSchriften(this);
+    knoepfe_[0] = ui_.Knopf1;
+    knoepfe_[1] = ui_.Knopf2;
+    knoepfe_[2] = ui_.Knopf3;
+    knoepfe_[3] = ui_.Knopf4;
+    knoepfe_[4] = ui_.Knopf5;
+    knoepfe_[5] = ui_.Knopf6;
     void (TitleScreen::*signale[6])() = {&TitleScreen::neuesSpiel, &TitleScreen::tutorial,
                                          &TitleScreen::spielLaden, &TitleScreen::hilfe,
                                          &TitleScreen::impressum,  &TitleScreen::beenden};
     for (int i = 0; i < 6; ++i) {
-        auto* b = new Glanzknopf::pmbutton(this);
-        b->setObjectName(QStringLiteral("Knopf%1").arg(i + 1));
-        b->setCaption(QString::fromUtf8(texte[i]));
-        b->move(kKnopfX, kKnopfY + i * kKnopfAbstand);
-        connect(b, &Glanzknopf::pmbutton::Click, this, signale[i]);
-        knoepfe_[i] = b;
+        connect(knoepfe_[i], &Glanzknopf::pmbutton::Click, this, signale[i]);
     }
 
-    warteText_ = new QLabel(this);
-    warteText_->setObjectName(QStringLiteral("Label1"));
-    warteText_->setGeometry(kRahmen.x(), kRahmen.y() - 30, kRahmenBreite, 24);
-    warteText_->setAlignment(Qt::AlignCenter);
-    warteText_->setFont(comicFont(11, true));
-    QPalette p = warteText_->palette();
-    p.setColor(QPalette::WindowText, kGelb);
-    warteText_->setPalette(p);
-    warteText_->hide();
-
+    // The progress frame and bar take the size of their pictures.
     rahmen_ = new PictureArea(this, QStringLiteral("Image2"));
     const QImage rahmenBild = ladeBild(ordner, QStringLiteral("progressframe.png"),
                                        {kRahmenBreite, 16}, QColor(60, 40, 20));
@@ -69,8 +56,8 @@ void TitleScreen::zeigeWarten(const QString& text) {
     for (auto* b : knoepfe_) {
         b->hide();
     }
-    warteText_->setText(text);
-    warteText_->show();
+    ui_.Label1->setText(text);
+    ui_.Label1->show();
     rahmen_->show();
     balken_->setBreite(1);
     balken_->show();
@@ -86,6 +73,7 @@ void TitleScreen::fortschritt(int k, double einheit) {
 
 void TitleScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     p.drawImage(0, 0, hintergrund_);
 }
 

@@ -2,14 +2,10 @@
 // progress bar that a starting game shows while the world is set up.
 #pragma once
 
+#include "ui_titlescreen.h"
+
 #include <QImage>
 #include <QWidget>
-
-class QLabel;
-
-namespace Glanzknopf {
-class pmbutton;
-}
 
 namespace gastrolux {
 
@@ -29,7 +25,7 @@ public:
     void fortschritt(int k, double einheit);
 
     Glanzknopf::pmbutton* knopf(int i) const { return knoepfe_[i]; }
-    QLabel* warteText() const { return warteText_; }
+    QLabel* warteText() const { return ui_.Label1; }
     PictureArea* balken() const { return balken_; }
     PictureArea* rahmen() const { return rahmen_; }
 
@@ -45,9 +41,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Ui::TitleScreen ui_;
     QImage hintergrund_;
     Glanzknopf::pmbutton* knoepfe_[6];
-    QLabel* warteText_;
     PictureArea* rahmen_;
     PictureArea* balken_;
 };

@@ -3,8 +3,6 @@
 #include "gastrolux/screens/common/pictures.h"
 #include "glanzknopf/pmbutton.h"
 
-#include <QLabel>
-
 namespace gastrolux {
 
 QString WelcomeScreen::willkommensText() {
@@ -26,17 +24,15 @@ QString WelcomeScreen::willkommensText() {
 
 WelcomeScreen::WelcomeScreen(const QString& ordner, QWidget* parent)
     : FrameDialog(parent, {530, 420}) {
-    setObjectName(QStringLiteral("Form2"));
+    ui_.setupUi(this);
+    genaueSchriften(this);
+    // The text ends its paragraph with "\r\n", which a form cannot hold.
+    ui_.Label2->setText(willkommensText());
     // The picture is drawn for a smaller box; two buttons side by side need the room.
     setHintergrund(ladeBild(ordner, QStringLiteral("welcome.png"), size(), QColor(90, 24, 30)),
                    false);
-    QLabel* titel = text(QStringLiteral("Willkommen beim Gastrolux!"), {20, 16, 490, 40}, 18, true);
-    titel->setAlignment(Qt::AlignCenter);
-    text_ = text(willkommensText(), {28, 64, 474, 290}, 10);
-    schliessen_ = knopf(QStringLiteral("Schließen"), {16, 366});
-    tutorial_ = knopf(QStringLiteral("Tutorial starten"), {271, 366});
-    connect(schliessen_, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
-    connect(tutorial_, &Glanzknopf::pmbutton::Click, this, &WelcomeScreen::tutorialGewuenscht);
+    connect(ui_.Schliessen, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_.Tutorial, &Glanzknopf::pmbutton::Click, this, &WelcomeScreen::tutorialGewuenscht);
 }
 
 }  // namespace gastrolux

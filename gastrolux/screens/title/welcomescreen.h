@@ -4,6 +4,8 @@
 
 #include "gastrolux/screens/common/framedialog.h"
 
+#include "ui_welcomescreen.h"
+
 namespace gastrolux {
 
 class WelcomeScreen : public FrameDialog {
@@ -15,18 +17,16 @@ public:
     /// The text as it is set when the screen is created.
     static QString willkommensText();
 
-    QLabel* textFeld() const { return text_; }
-    Glanzknopf::pmbutton* schliessenKnopf() const { return schliessen_; }
-    Glanzknopf::pmbutton* tutorialKnopf() const { return tutorial_; }
+    QLabel* textFeld() const { return ui_.Label2; }
+    Glanzknopf::pmbutton* schliessenKnopf() const { return ui_.Schliessen; }
+    Glanzknopf::pmbutton* tutorialKnopf() const { return ui_.Tutorial; }
 
 signals:
     /// "Tutorial starten": the screen stays open behind what it opens.
     void tutorialGewuenscht();
 
 private:
-    QLabel* text_;
-    Glanzknopf::pmbutton* schliessen_;
-    Glanzknopf::pmbutton* tutorial_;
+    Ui::WelcomeScreen ui_;
 };
 
 }  // namespace gastrolux

@@ -3,8 +3,8 @@
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/city/housepanel.h"
 #include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/namedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
-#include "gastrolux/screens/common/restaurantnamedialog.h"
 #include "gastrolux/screens/frame/topbar.h"
 #include "screens/screentest.h"
 
@@ -62,6 +62,7 @@ private slots:
     void kaufen_data();
     void kaufen();
     void keinAngebotMehr();
+    void panelKnoepfeInnerhalbDesRahmens();
 };
 
 void TestHousePanel::suchenZeigtErstesHaus() {
@@ -301,6 +302,31 @@ void TestHousePanel::keinAngebotMehr() {
     // Nothing to show: the search panel stays, nothing can be taken.
     QVERIFY(w.suchPanel()->isVisible());
     QCOMPARE(spiel.s->FilialenAnzahl, -1);
+}
+
+void TestHousePanel::panelKnoepfeInnerhalbDesRahmens() {
+    // The panel's picture has a gold frame along its left edge; the buttons
+    // start right of it. Only the screen's right edge may cut them.
+    const QImage bild(datenOrdner() + QStringLiteral("/res/rightpanel.png"));
+    QVERIFY(!bild.isNull());
+    Panel t;
+    MainWindow& w = *t.spiel.w;
+    for (Glanzknopf::pmbutton* b :
+         {w.suchPanel()->suchenKnopf(), t.p->mietenKnopf(), t.p->kaufenKnopf()}) {
+        const int y = b->y() + b->height() / 2;
+        int innen = 0;
+        while (innen < bild.width() && bild.pixelColor(innen, y).red() > 120 &&
+               bild.pixelColor(innen, y).green() > 80) {
+            ++innen;
+        }
+        QVERIFY2(innen > 0 && innen < 20, qPrintable(QString::number(innen)));
+        QVERIFY2(b->x() >= innen, qPrintable(b->Caption() + QStringLiteral(" starts at ") +
+                                             QString::number(b->x())));
+        // Its left end is on the screen, inside the visible part of the panel.
+        const QRect aufSchirm(b->mapTo(&w, QPoint(0, 0)), b->size());
+        QVERIFY(aufSchirm.left() >= b->parentWidget()->mapTo(&w, QPoint(innen, 0)).x());
+        QVERIFY(aufSchirm.left() < w.width());
+    }
 }
 
 QTEST_MAIN(TestHousePanel)

@@ -10,6 +10,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QPainter>
 #include <QTimer>
@@ -106,6 +107,7 @@ private slots:
     void clockRestoredAsFound_data();
     void clockRestoredAsFound();
     void cityPictureStaysAndLiveViewReturns();
+    void backdropShowsTheDialogUnderTheBox();
     void backdropPanelStaysHiddenOutsideCity();
     void noticeBoxShowsFixedTextCentred();
 };
@@ -224,7 +226,7 @@ void TestMessageBox::cityPictureStaysAndLiveViewReturns() {
     QString fehler;
     QVERIFY(stadt.setzeBilder(stadtBilder(), fehler));
     schirm.show();
-    stadt.zeige();
+    stadt.zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&schirm));
     QCOMPARE(pixel(&schirm, QPoint(100, 150)), kStadtBoden);
     ModalRunner modal(*s, host);
@@ -247,6 +249,41 @@ void TestMessageBox::cityPictureStaysAndLiveViewReturns() {
     QVERIFY(stadt.isVisible());
     QVERIFY(schirm.mittel->isVisible());
     QVERIFY(!box.stadtStandbild()->isVisible());
+}
+
+void TestMessageBox::backdropShowsTheDialogUnderTheBox() {
+    auto s = makeGameState();
+    s->Ansicht = Ansicht::Optionen;
+    test::RecordingHost host;
+    Bildschirm schirm;
+    schirm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&schirm));
+    // A blue dialog of the game over the left part of where the box opens
+    // (screen x 200..399; the box stands at 250..567).
+    QDialog dialog(&schirm, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.setAutoFillBackground(true);
+    QPalette pal = dialog.palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 255));
+    dialog.setPalette(pal);
+    dialog.setGeometry(QRect(schirm.mapToGlobal(QPoint(200, 150)), QSize(200, 250)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ModalRunner modal(*s, host);
+    MessageBox box(&schirm, *s, modal, nullptr, nullptr);
+
+    QColor ueberDialog, nebenDialog, rot;
+    beiOffenemKasten([&](QWidget* modal) {
+        if (modal) {
+            ueberDialog = pixel(modal, QPoint(10, 100));
+            nebenDialog = pixel(modal, QPoint(200, 100));
+            rot = pixel(modal, QPoint(305, 100));
+        }
+    });
+    box.zeige(QStringLiteral("Das Tutorial folgt."));
+
+    QCOMPARE(ueberDialog, QColor(0, 0, 70));
+    QCOMPARE(nebenDialog, QColor(70, 70, 70));
+    QCOMPARE(rot, QColor(70, 0, 0));
 }
 
 void TestMessageBox::backdropPanelStaysHiddenOutsideCity() {

@@ -12,7 +12,9 @@
 #include "gastrolux/screens/title/welcomescreen.h"
 #include "screens/screentest.h"
 
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 using namespace gastrolux;
 using namespace gastrolux::test;
@@ -59,8 +61,12 @@ private slots:
     void filialwechselMitDrei();
     void menueHover();
     void titelGleitet();
+    void zeigerEreignisseErreichenDenPoll();
     void topBarHover();
+    void langerFilialnameEndetMitAuslassung_data();
+    void langerFilialnameEndetMitAuslassung();
     void tempoUndTag();
+    void tempoSchonNeuInDerMeldungDesTages();
     void monatBeendenOhneFiliale();
     void berichtMitMeldungen();
     void berichtOhneMeldungen();
@@ -92,7 +98,7 @@ void TestMainWindow::startZustand() {
 void TestMainWindow::willkommen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    w.stadt()->verstecke();
+    w.stadt()->verstecken();
     ModalPilot pilot(spiel.uhr());
     QString text;
     pilot.dann([&](QWidget* d) {
@@ -299,6 +305,36 @@ void TestMainWindow::menueHover() {
     QVERIFY(!w.topBar()->monatGlowSichtbar());
 }
 
+void TestMainWindow::zeigerEreignisseErreichenDenPoll() {
+    // No timer watches the pointer: its own events, on any widget, do.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    MenuStrip* m = w.menuStrip();
+    const QImage sauber = m->bild();
+    const auto betreten = [](QWidget* ziel, QPointF lokal) {
+        QEnterEvent e(lokal, lokal, ziel->mapToGlobal(lokal));
+        QApplication::sendEvent(ziel, &e);
+    };
+    betreten(m, {30, 300});
+    QVERIFY(m->ueberEintrag(3));
+    emit w.topBar()->monatKnopf()->bewegt({3, 3});
+    QVERIFY(w.topBar()->monatGlowSichtbar());
+    // A move over the map, which does not follow the pointer itself.
+    const QPointF aufKarte(200, 150);
+    QMouseEvent zug(QEvent::MouseMove, aufKarte, w.stadt()->mapToGlobal(aufKarte), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.stadt(), &zug);
+    QVERIFY(!w.topBar()->glowSichtbar());
+    QCOMPARE(w.status()->text(), QString());
+    QCOMPARE(m->bild(), sauber);
+    // Entering the status line from the strip repaints the strip as well.
+    betreten(m, {30, 300});
+    QVERIFY(m->ueberEintrag(5));
+    betreten(w.status(), {100, 10});
+    QCOMPARE(m->bild(), sauber);
+    QCOMPARE(w.status()->text(), QString());
+}
+
 void TestMainWindow::topBarHover() {
     LaufendesSpiel spiel;
     TopBar* top = spiel.w->topBar();
@@ -315,6 +351,31 @@ void TestMainWindow::topBarHover() {
     maus(top->filialName(), QEvent::MouseMove);
     QVERIFY(!top->glowSichtbar());
     QVERIFY(top->vorschau()->isHidden());
+}
+
+void TestMainWindow::langerFilialnameEndetMitAuslassung_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("anfang");  // what the label starts with
+    QTest::addColumn<bool>("gekuerzt");
+    QTest::newRow("fits") << QStringLiteral("Trattoria Luna") << QStringLiteral("Trattoria Luna")
+                          << false;
+    QTest::newRow("too long") << QStringLiteral("Gasthaus Zum Goldenen Hirschen am Marktplatz")
+                              << QStringLiteral("Gasthaus Zum") << true;
+}
+
+void TestMainWindow::langerFilialnameEndetMitAuslassung() {
+    QFETCH(QString, name);
+    QFETCH(QString, anfang);
+    QFETCH(bool, gekuerzt);
+    LaufendesSpiel spiel;
+    QLabel* l = spiel.w->topBar()->filialName();
+    spiel.w->topBar()->setFilialName(name);
+    const QString text = l->text();
+    QVERIFY2(text.startsWith(anfang), qPrintable(text));
+    QCOMPARE(text.endsWith(QChar(0x2026)), gekuerzt);
+    QCOMPARE(text == name, !gekuerzt);
+    // Everything shown lies inside the label, so nothing is cut at its edges.
+    QVERIFY(l->fontMetrics().horizontalAdvance(text) <= l->contentsRect().width());
 }
 
 void TestMainWindow::titelGleitet() {
@@ -354,6 +415,26 @@ void TestMainWindow::tempoUndTag() {
     emit w.topBar()->tempoFlaeche()->bewegt({17, 4});
     QVERIFY(w.topBar()->vorschau()->isVisible());
     QCOMPARE(w.topBar()->vorschau()->width(), 20);
+}
+
+void TestMainWindow::tempoSchonNeuInDerMeldungDesTages() {
+    // The day a click runs may open a box; the bar behind it shows the new speed.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    spiel.s->setGeld(-1500);
+    QString beschriftung;
+    int fuellung = 0;
+    ModalPilot pilot(spiel.uhr());
+    pilot.dann([&](QWidget* box) {
+        beschriftung = w.topBar()->tempoText()->text();
+        fuellung = w.topBar()->fuellung()->width();
+        emit knopfMit(box, QStringLiteral("OK"))->Click();
+    });
+    emit w.topBar()->tempoFlaeche()->gedrueckt({35, 4});
+    QCOMPARE(spiel.beendet, 1);
+    QCOMPARE(beschriftung, QStringLiteral("Megaschnell"));
+    QCOMPARE(fuellung, 40);
+    QCOMPARE(w.timer2().interval(), 1000);
 }
 
 void TestMainWindow::monatBeendenOhneFiliale() {

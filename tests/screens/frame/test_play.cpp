@@ -56,7 +56,7 @@ void TestPlay::ersterMonat() {
     GameStart start(*s, rnd, datenOrdner(), rahmen);
     int beendet = 0;
     start.beenden = [&] { ++beendet; };
-    rahmen.zeigeVollbild(false);
+    rahmen.vollbildZeigen(false);
     QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
     foto(rahmen, QStringLiteral("01-titel"));
 
@@ -67,7 +67,6 @@ void TestPlay::ersterMonat() {
     });
     emit start.titel()->knopf(0)->Click();
     MainWindow& w = *start.hauptfenster();
-    w.timer3().stop();
     QTest::qWait(50);
     foto(rahmen, QStringLiteral("03-stadt"));
 

@@ -4,6 +4,7 @@
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/options/cheatdialog.h"
 #include "gastrolux/screens/options/endscreen.h"
 #include "gastrolux/screens/options/loaddialog.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 using namespace gastrolux;
 using namespace gastrolux::test;
@@ -111,7 +113,7 @@ private slots:
     void resigningShowsTheScoreAndEnds();
     void cheats_data();
     void cheats();
-    void helpAndTutorialNotice();
+    void helpAndTutorialOpenTheViewer();
 };
 
 void TestOptions::theViewStopsTheClockAndShowsVersionAndEightButtons() {
@@ -428,14 +430,26 @@ void TestOptions::cheats() {
     QCOMPARE(d->ui.Text1->text(), code);
 }
 
-void TestOptions::helpAndTutorialNotice() {
+void TestOptions::helpAndTutorialOpenTheViewer() {
     Optionen o;
-    ModalPilot pilot;
-    pilot.ok().ok();
+    QStringList marken;
+    QStringList anfaenge;
+    ModalPilot pilot([&] { return o.w->uhrLaeuft(); });
+    const auto lesen = [&](QWidget* w) {
+        auto* v = qobject_cast<TextViewer*>(w);
+        QVERIFY(v);
+        marken << v->anfrage().marke;
+        anfaenge << v->text()->toPlainText().left(40);
+        v->reject();
+    };
+    pilot.dann(lesen).dann(lesen);
     o.klick(4);
     o.klick(5);
-    QCOMPARE(o.meldungen(),
-             (QStringList{optionen::textAnzeigeFolgt(), optionen::textAnzeigeFolgt()}));
+    QCOMPARE(marken, (QStringList{QString(), QStringLiteral("t")}));
+    QVERIFY2(anfaenge[0] != anfaenge[1] && !anfaenge[0].isEmpty() && !anfaenge[1].isEmpty(),
+             qPrintable(anfaenge.join(QStringLiteral(" | "))));
+    QVERIFY(o.meldungen().isEmpty());
+    QCOMPARE(pilot.mitLaufenderUhr, 0);
     QVERIFY(!o.w->uhrLaeuft());
 }
 

@@ -185,7 +185,7 @@ void TestMonthlyReport::flowAlternatesWithClockHeldAndBringsCityBack() {
     CityView stadt(*s, &schirm);
     stadt.move(61, 88);
     schirm.show();
-    stadt.zeige();
+    stadt.zeigen();
     const Monatsbericht b = monat(true);
     ModalRunner modal(*s, host);
     modal.setStadt(&stadt);

@@ -43,7 +43,7 @@ struct Start {
         start = std::make_unique<GameStart>(*s, rnd, ordner, rahmen);
         start->beenden = [this] { ++beendet; };
         start->hinweis = [this](const QString& t) { hinweise << t; };
-        rahmen.zeigeVollbild(false);
+        rahmen.vollbildZeigen(false);
     }
 };
 
@@ -147,11 +147,11 @@ void TestTitleScreen::startFehler() {
 
 void TestTitleScreen::impressum() {
     CreditsScreen c(datenOrdner());
-    const auto texte = c.findChildren<ShadowText*>();
-    QCOMPARE(texte.size(), CreditsScreen::zeilen().size() + 1);
-    QVERIFY(CreditsScreen::zeilen().contains(QStringLiteral("Betatester:")));
+    const auto texte = c.texte();
+    QCOMPARE(texte.size(), c.zeilen().size() + 1);
+    QVERIFY(c.zeilen().contains(QStringLiteral("Betatester:")));
     // Each text is yellow over a black copy two pixels to the right and below.
-    ShadowText* zeile = texte.at(1);
+    QLabel* zeile = texte.at(1);
     const QImage bild = zeile->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int schatten = 0;
     for (int y = 0; y + 2 < bild.height(); ++y) {

@@ -1,0 +1,1079 @@
+#include "hilfe/rtf/rtfreader.h"
+
+#include "hilfe/rtf/codepages.h"
+#include "hilfe/rtf/keywords.h"
+#include "hilfe/rtf/tokenizer.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QImageReader>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace rtf {
+
+namespace {
+
+// Limits that keep absurd values of a damaged file from turning into absurd work.
+constexpr int kMaxDepth = 256;         // deeper groups share the state of this level
+constexpr int kMaxColumns = 63;        // as many cells as a row may define
+constexpr int kMaxPictureSide = 4000;  // pixels, shown size
+constexpr qint64 kMaxPicturePixels = 16 * 1024 * 1024;
+constexpr int kMaxLength = 30000;  // twips (about 50 cm) for indents, spacing, tabs
+
+int clampTwips(int v) {
+    return std::clamp(v, -kMaxLength, kMaxLength);
+}
+
+double pixels(int twips) {
+    return twips / 15.0;  // 96 dots per inch
+}
+
+enum class Dest : uint8_t { Body, Skip, FontTable, ColorTable, Pict, FieldInst };
+
+struct CharProps {
+    int font = -1;  ///< number from the font table; -1: the default font
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    int8_t vertical = 0;  ///< 1 superscript, -1 subscript
+    int foreground = 0;   ///< colour table index; 0 is automatic
+    int background = 0;
+    int link = -1;  ///< hyperlink target of the field this text is the result of
+    bool operator==(const CharProps&) const = default;
+};
+
+struct ParaProps {
+    Qt::Alignment align = Qt::AlignLeft;
+    int left = 0;
+    int right = 0;
+    int first = 0;
+    int before = 0;
+    int after = 0;
+    int line = 0;
+    bool lineMultiple = false;
+    bool inTable = false;
+    std::vector<int> tabs;
+};
+
+struct Group {
+    CharProps chr;
+    ParaProps para;
+    Dest dest = Dest::Body;
+    int uc = 1;          ///< characters of fallback after each \uN
+    int field = -1;      ///< index of the field this group belongs to
+    bool inUpr = false;  ///< inside \upr, whose \ud part is read
+    bool ownsPict = false;
+};
+
+struct Font {
+    QString family;
+    QFont::StyleHint hint = QFont::AnyStyle;
+    int codePage = 0;  ///< 0: the document's
+};
+
+struct Picture {
+    enum class Kind { None, Png, Jpeg, Other } kind = Kind::None;
+    QByteArray data;
+    int nibble = -1;  ///< a pending high half-byte of the hex data
+    int widthGoal = 0;
+    int heightGoal = 0;
+    int scaleX = 100;
+    int scaleY = 100;
+};
+
+/// A piece of a paragraph waiting for its paragraph mark.
+struct Run {
+    QString text;
+    CharProps props;
+    QTextImageFormat image;
+    bool picture = false;
+};
+
+class Reader {
+public:
+    explicit Reader(QTextDocument& doc) : doc_(doc), cursor_(&doc) {}
+    void run(std::string_view data);
+
+private:
+    Group& g() { return stack_.back(); }
+    void openGroup();
+    void closeGroup();
+    void word(const Token& t);
+    void symbol(char s);
+    void text(std::string_view bytes);
+    void byte(uint8_t b);
+    void unicode(int32_t n);
+    void destination(Kw kw, bool ignorable);
+
+    // Text of the current paragraph.
+    void appendByte(char b);
+    void appendChars(QStringView chars);
+    void prepareAppend();
+    void flushBytes();
+    void flushText();
+    QTextCharFormat charFormat(const CharProps& p);
+
+    // Paragraphs and tables.
+    enum class Mark { Paragraph, Cell, End };
+    void endParagraph(Mark mark);
+    void enterTableCell();
+    void leaveTable();
+    QTextBlockFormat blockFormat() const;
+
+    // Tables of the header.
+    void commitFont();
+    void commitColour();
+    void finishPicture();
+    int codePage();
+
+    QTextDocument& doc_;
+    QTextCursor cursor_;
+    CodePages codePages_;
+    std::vector<Group> stack_;
+    int overflow_ = 0;  ///< groups opened beyond kMaxDepth and not yet closed
+    bool ignorableNext_ = false;
+    int ucSkip_ = 0;
+    int documentCodePage_ = 1252;
+    int defaultFont_ = 0;
+
+    std::map<int, Font> fonts_;
+    int fontEntry_ = 0;
+    int fontEntryCharset_ = -1;
+    int fontEntryCodePage_ = 0;
+    QFont::StyleHint fontEntryHint_ = QFont::AnyStyle;
+    std::string fontName_;
+
+    std::vector<QColor> colours_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+
+    std::vector<std::string> fieldInst_;
+    std::vector<QString> links_;
+
+    Picture pict_;
+    int pictures_ = 0;
+
+    std::vector<Run> runs_;
+    QString pending_;
+    std::string pendingBytes_;
+    int bytesCodePage_ = 0;
+    CharProps pendingProps_;
+    CharProps formatProps_;
+    QTextCharFormat format_;
+    bool formatValid_ = false;
+
+    QTextTable* table_ = nullptr;
+    std::vector<int> cellx_;
+    int paperWidth_ = 12240;  ///< twips; the defaults are US Letter's
+    int marginLeft_ = 1800;
+    int marginRight_ = 1800;
+    int row_ = 0;
+    int col_ = 0;
+    bool rowEnded_ = false;
+    bool inCell_ = false;  ///< the cursor stands in cell (row_, col_)
+};
+
+void Reader::run(std::string_view data) {
+    stack_.reserve(kMaxDepth + 1);
+    stack_.push_back(Group{});
+    Tokenizer tok(data);
+    bool started = false;
+    for (Token t = tok.next(); t.type != Token::Type::End; t = tok.next()) {
+        if (t.type == Token::Type::GroupOpen) {
+            openGroup();
+            started = true;
+            continue;
+        }
+        if (t.type == Token::Type::GroupClose) {
+            closeGroup();
+            if (started && stack_.size() == 1 && overflow_ == 0) {
+                break;  // the document's outer group is closed: what follows is no part of it
+            }
+            continue;
+        }
+        if (ucSkip_ > 0) {
+            if (t.type == Token::Type::Text) {
+                const auto n = std::min<size_t>(size_t(ucSkip_), t.text.size());
+                ucSkip_ -= int(n);
+                t.text.remove_prefix(n);
+                if (t.text.empty()) {
+                    continue;
+                }
+            } else {
+                --ucSkip_;
+                continue;
+            }
+        }
+        const bool ignorable = ignorableNext_;
+        ignorableNext_ = false;
+        switch (t.type) {
+            case Token::Type::Word:
+                if (g().dest != Dest::Skip || (ignorable && g().inUpr)) {
+                    const Kw kw = keyword(t.text);
+                    if (ignorable) {
+                        destination(kw, true);
+                    } else {
+                        word(t);
+                    }
+                }
+                break;
+            case Token::Type::Symbol:
+                symbol(t.symbol);
+                break;
+            case Token::Type::Text:
+                text(t.text);
+                break;
+            case Token::Type::Hex:
+                byte(t.byte);
+                break;
+            case Token::Type::Binary:
+                if (g().dest == Dest::Pict) {
+                    pict_.data.append(t.text.data(), qsizetype(t.text.size()));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    endParagraph(Mark::End);
+}
+
+void Reader::openGroup() {
+    ucSkip_ = 0;
+    if (stack_.size() > kMaxDepth) {
+        ++overflow_;
+        return;
+    }
+    Group next = g();
+    next.ownsPict = false;
+    stack_.push_back(std::move(next));
+}
+
+void Reader::closeGroup() {
+    ucSkip_ = 0;
+    ignorableNext_ = false;
+    if (overflow_ > 0) {
+        --overflow_;
+        return;
+    }
+    if (stack_.size() <= 1) {
+        return;  // more closing braces than opening ones
+    }
+    const Dest dest = g().dest;
+    if (dest == Dest::FontTable) {
+        commitFont();
+    } else if (dest == Dest::Pict && g().ownsPict) {
+        finishPicture();
+    }
+    stack_.pop_back();
+}
+
+void Reader::destination(Kw kw, bool ignorable) {
+    Group& grp = g();
+    switch (kw) {
+        case Kw::FontTable:
+            grp.dest = Dest::FontTable;
+            break;
+        case Kw::ColorTable:
+            grp.dest = Dest::ColorTable;
+            red_ = green_ = blue_ = -1;
+            break;
+        case Kw::Pict:
+            grp.dest = Dest::Pict;
+            grp.ownsPict = true;
+            pict_ = Picture{};
+            break;
+        case Kw::Field:
+            grp.field = int(fieldInst_.size());
+            fieldInst_.emplace_back();
+            break;
+        case Kw::FldInst:
+            grp.dest = grp.field >= 0 ? Dest::FieldInst : Dest::Skip;
+            break;
+        case Kw::FldRslt:
+            grp.dest = Dest::Body;
+            if (grp.field >= 0) {
+                // A hyperlink field: HYPERLINK "target", the first quoted text.
+                const std::string& inst = fieldInst_[size_t(grp.field)];
+                const size_t h = inst.find("HYPERLINK");
+                const size_t a = h == std::string::npos ? h : inst.find('"', h);
+                const size_t b = a == std::string::npos ? a : inst.find('"', a + 1);
+                if (b != std::string::npos) {
+                    links_.push_back(QString::fromLatin1(inst.substr(a + 1, b - a - 1)));
+                    grp.chr.link = int(links_.size()) - 1;
+                }
+            }
+            break;
+        case Kw::Upr:  // its \ud part, read below, has the text
+            grp.dest = Dest::Skip;
+            grp.inUpr = true;
+            break;
+        case Kw::Transparent:
+            break;
+        case Kw::Ud:
+            grp.dest = Dest::Body;
+            break;
+        default:
+            if (ignorable || kw == Kw::SkipDest) {
+                grp.dest = Dest::Skip;
+            }
+            break;
+    }
+}
+
+void Reader::word(const Token& t) {
+    const Kw kw = keyword(t.text);
+    const int p = t.param;
+    const bool on = !t.hasParam || p != 0;
+    Group& grp = g();
+    switch (kw) {
+        case Kw::Unknown:
+            return;
+        case Kw::SkipDest:
+        case Kw::FontTable:
+        case Kw::ColorTable:
+        case Kw::Pict:
+        case Kw::Field:
+        case Kw::FldInst:
+        case Kw::FldRslt:
+        case Kw::Upr:
+        case Kw::Ud:
+        case Kw::Transparent:
+            destination(kw, false);
+            return;
+        case Kw::U:
+            unicode(p);
+            return;
+        case Kw::Uc:
+            grp.uc = std::clamp(p, 0, 10);
+            return;
+        default:
+            break;
+    }
+
+    if (grp.dest == Dest::FontTable) {
+        switch (kw) {
+            case Kw::F:
+                commitFont();
+                fontEntry_ = p;
+                break;
+            case Kw::FCharset:
+                fontEntryCharset_ = p;
+                break;
+            case Kw::Cpg:
+                fontEntryCodePage_ = p;
+                break;
+            case Kw::FRoman:
+                fontEntryHint_ = QFont::Serif;
+                break;
+            case Kw::FSwiss:
+                fontEntryHint_ = QFont::SansSerif;
+                break;
+            case Kw::FModern:
+                fontEntryHint_ = QFont::TypeWriter;
+                break;
+            case Kw::FScript:
+                fontEntryHint_ = QFont::Cursive;
+                break;
+            case Kw::FDecor:
+                fontEntryHint_ = QFont::Decorative;
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (grp.dest == Dest::ColorTable) {
+        const int v = std::clamp(p, 0, 255);
+        if (kw == Kw::Red) {
+            red_ = v;
+        } else if (kw == Kw::Green) {
+            green_ = v;
+        } else if (kw == Kw::Blue) {
+            blue_ = v;
+        }
+        return;
+    }
+    if (grp.dest == Dest::Pict) {
+        switch (kw) {
+            case Kw::PngBlip:
+                pict_.kind = Picture::Kind::Png;
+                break;
+            case Kw::JpegBlip:
+                pict_.kind = Picture::Kind::Jpeg;
+                break;
+            case Kw::OtherBlip:
+                pict_.kind = Picture::Kind::Other;
+                break;
+            case Kw::PicWGoal:
+                pict_.widthGoal = std::clamp(p, 0, 1000000);
+                break;
+            case Kw::PicHGoal:
+                pict_.heightGoal = std::clamp(p, 0, 1000000);
+                break;
+            case Kw::PicScaleX:
+                pict_.scaleX = std::clamp(p, 1, 1000);
+                break;
+            case Kw::PicScaleY:
+                pict_.scaleY = std::clamp(p, 1, 1000);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (grp.dest != Dest::Body) {
+        return;
+    }
+
+    CharProps& c = grp.chr;
+    ParaProps& para = grp.para;
+    switch (kw) {
+        case Kw::Ansi:
+            documentCodePage_ = 1252;
+            break;
+        case Kw::Mac:
+            documentCodePage_ = 10000;
+            break;
+        case Kw::Pc:
+            documentCodePage_ = 437;
+            break;
+        case Kw::Pca:
+            documentCodePage_ = 850;
+            break;
+        case Kw::AnsiCpg:
+            documentCodePage_ = p > 0 ? p : 1252;
+            break;
+        case Kw::Deff:
+            defaultFont_ = p;
+            break;
+        case Kw::DefTab:
+            if (p > 0) {
+                QTextOption o = doc_.defaultTextOption();
+                o.setTabStopDistance(pixels(std::min(p, kMaxLength)));
+                doc_.setDefaultTextOption(o);
+            }
+            break;
+        case Kw::PaperW:
+            paperWidth_ = std::clamp(p, 1, 10 * kMaxLength);
+            break;
+        case Kw::MargL:
+            marginLeft_ = std::clamp(p, 0, 10 * kMaxLength);
+            break;
+        case Kw::MargR:
+            marginRight_ = std::clamp(p, 0, 10 * kMaxLength);
+            break;
+        case Kw::F:
+            c.font = p;
+            break;
+        case Kw::Plain: {
+            const int link = c.link;
+            c = CharProps{};
+            c.link = link;
+            break;
+        }
+        case Kw::B:
+            c.bold = on;
+            break;
+        case Kw::I:
+            c.italic = on;
+            break;
+        case Kw::Ul:
+            c.underline = on;
+            break;
+        case Kw::UlNone:
+            c.underline = false;
+            break;
+        case Kw::Strike:
+            c.strike = on;
+            break;
+        case Kw::V:
+            c.hidden = on;
+            break;
+        case Kw::Fs:
+            c.halfPoints = t.hasParam ? std::clamp(p, 2, 3276) : 24;
+            break;
+        case Kw::Cf:
+            c.foreground = p;
+            break;
+        case Kw::Cb:
+        case Kw::Highlight:
+        case Kw::ChCbPat:
+            c.background = p;
+            break;
+        case Kw::Super:
+            c.vertical = 1;
+            break;
+        case Kw::Sub:
+            c.vertical = -1;
+            break;
+        case Kw::NoSuperSub:
+            c.vertical = 0;
+            break;
+        case Kw::Pard:
+            para = ParaProps{};
+            break;
+        case Kw::Ql:
+            para.align = Qt::AlignLeft;
+            break;
+        case Kw::Qc:
+            para.align = Qt::AlignHCenter;
+            break;
+        case Kw::Qr:
+            para.align = Qt::AlignRight;
+            break;
+        case Kw::Qj:
+            para.align = Qt::AlignJustify;
+            break;
+        case Kw::Li:
+            para.left = clampTwips(p);
+            break;
+        case Kw::Ri:
+            para.right = clampTwips(p);
+            break;
+        case Kw::Fi:
+            para.first = clampTwips(p);
+            break;
+        case Kw::Sb:
+            para.before = std::clamp(p, 0, kMaxLength);
+            break;
+        case Kw::Sa:
+            para.after = std::clamp(p, 0, kMaxLength);
+            break;
+        case Kw::Sl:
+            para.line = clampTwips(p);
+            break;
+        case Kw::SlMult:
+            para.lineMultiple = on;
+            break;
+        case Kw::Tx:
+            if (para.tabs.size() < 64) {
+                para.tabs.push_back(std::clamp(p, 0, kMaxLength));
+            }
+            break;
+        case Kw::InTbl:
+            para.inTable = on;
+            break;
+        case Kw::Par:
+        case Kw::Page:
+        case Kw::Sect:
+            endParagraph(Mark::Paragraph);
+            break;
+        case Kw::Cell:
+            endParagraph(Mark::Cell);
+            break;
+        case Kw::Row:
+            if (table_) {
+                rowEnded_ = true;
+                inCell_ = false;
+            }
+            break;
+        case Kw::Trowd:
+            cellx_.clear();
+            break;
+        case Kw::Cellx:
+            if (cellx_.size() < size_t(kMaxColumns)) {
+                cellx_.push_back(std::clamp(p, 0, 10 * kMaxLength));
+            }
+            break;
+        case Kw::Line:
+            appendChars(u"\u2028");
+            break;
+        case Kw::Tab:
+        case Kw::NestCell:
+            appendChars(u"\t");
+            break;
+        case Kw::NestRow:
+            appendChars(u"\u2028");
+            break;
+        case Kw::EmDash:
+            appendChars(u"\u2014");
+            break;
+        case Kw::EnDash:
+            appendChars(u"\u2013");
+            break;
+        case Kw::Bullet:
+            appendChars(u"\u2022");
+            break;
+        case Kw::LQuote:
+            appendChars(u"\u2018");
+            break;
+        case Kw::RQuote:
+            appendChars(u"\u2019");
+            break;
+        case Kw::LDblQuote:
+            appendChars(u"\u201C");
+            break;
+        case Kw::RDblQuote:
+            appendChars(u"\u201D");
+            break;
+        case Kw::EmSpace:
+            appendChars(u"\u2003");
+            break;
+        case Kw::EnSpace:
+            appendChars(u"\u2002");
+            break;
+        case Kw::QmSpace:
+            appendChars(u"\u2005");
+            break;
+        case Kw::Zwj:
+            appendChars(u"\u200D");
+            break;
+        case Kw::Zwnj:
+            appendChars(u"\u200C");
+            break;
+        case Kw::LtrMark:
+            appendChars(u"\u200E");
+            break;
+        case Kw::RtlMark:
+            appendChars(u"\u200F");
+            break;
+        default:
+            break;
+    }
+}
+
+void Reader::symbol(char s) {
+    switch (s) {
+        case '*':
+            ignorableNext_ = true;
+            return;
+        case '{':
+        case '}':
+        case '\\':
+            text(std::string_view(&s, 1));
+            return;
+        case '~':
+            appendChars(u"\u00A0");
+            return;
+        case '_':
+            appendChars(u"\u2011");
+            return;
+        case '\n':
+            if (g().dest == Dest::Body) {
+                endParagraph(Mark::Paragraph);
+            }
+            return;
+        case '\t':
+            appendChars(u"\t");
+            return;
+        default:
+            return;  // \- (optional hyphen), \: and \| show nothing
+    }
+}
+
+void Reader::text(std::string_view bytes) {
+    switch (g().dest) {
+        case Dest::Body:
+            for (const char b : bytes) {
+                appendByte(b);
+            }
+            break;
+        case Dest::FontTable:
+            for (const char b : bytes) {
+                if (b == ';') {
+                    commitFont();
+                } else {
+                    fontName_ += b;
+                }
+            }
+            break;
+        case Dest::ColorTable:
+            for (const char b : bytes) {
+                if (b == ';') {
+                    commitColour();
+                }
+            }
+            break;
+        case Dest::Pict:
+            for (const char b : bytes) {
+                int v = -1;
+                if (b >= '0' && b <= '9') {
+                    v = b - '0';
+                } else if (b >= 'a' && b <= 'f') {
+                    v = b - 'a' + 10;
+                } else if (b >= 'A' && b <= 'F') {
+                    v = b - 'A' + 10;
+                }
+                if (v < 0 || pict_.kind == Picture::Kind::Other) {
+                    continue;
+                }
+                if (pict_.nibble < 0) {
+                    pict_.nibble = v;
+                } else {
+                    pict_.data.append(char(pict_.nibble * 16 + v));
+                    pict_.nibble = -1;
+                }
+            }
+            break;
+        case Dest::FieldInst:
+            fieldInst_[size_t(g().field)].append(bytes);
+            break;
+        case Dest::Skip:
+            break;
+    }
+}
+
+void Reader::byte(uint8_t b) {
+    if (g().dest == Dest::Body) {
+        appendByte(char(b));
+    } else if (g().dest == Dest::FontTable) {
+        fontName_ += char(b);
+    } else if (g().dest == Dest::FieldInst) {
+        fieldInst_[size_t(g().field)] += char(b);
+    }
+}
+
+void Reader::unicode(int32_t n) {
+    ucSkip_ = g().uc;
+    if (g().dest != Dest::Body) {
+        return;
+    }
+    // Values above 32767 are written as negative numbers.
+    const QChar c = n < -32768 || n > 65535 ? QChar(QChar::ReplacementCharacter)
+                                            : QChar(char16_t(n < 0 ? n + 65536 : n));
+    appendChars(QStringView(&c, 1));
+}
+
+int Reader::codePage() {
+    const int f = g().chr.font >= 0 ? g().chr.font : defaultFont_;
+    const auto it = fonts_.find(f);
+    if (it != fonts_.end() && it->second.codePage != 0) {
+        return it->second.codePage;
+    }
+    return documentCodePage_;
+}
+
+void Reader::prepareAppend() {
+    if ((!pending_.isEmpty() || !pendingBytes_.empty()) && !(g().chr == pendingProps_)) {
+        flushText();
+    }
+    pendingProps_ = g().chr;
+}
+
+void Reader::appendByte(char b) {
+    if (g().chr.hidden) {
+        return;
+    }
+    const auto u = static_cast<unsigned char>(b);
+    if (u < 0x20) {
+        if (b == '\t') {
+            appendChars(u"\t");
+        }
+        return;  // other control bytes are no text
+    }
+    prepareAppend();
+    const int cp = codePage();
+    if (!pendingBytes_.empty() && cp != bytesCodePage_) {
+        flushBytes();
+    }
+    bytesCodePage_ = cp;
+    pendingBytes_ += b;
+}
+
+void Reader::appendChars(QStringView chars) {
+    if (g().dest != Dest::Body || g().chr.hidden) {
+        return;
+    }
+    prepareAppend();
+    flushBytes();
+    pending_ += chars;
+}
+
+void Reader::flushBytes() {
+    if (!pendingBytes_.empty()) {
+        codePages_.decode(bytesCodePage_, pendingBytes_, pending_);
+        pendingBytes_.clear();
+    }
+}
+
+void Reader::flushText() {
+    flushBytes();
+    if (!pending_.isEmpty()) {
+        runs_.push_back(Run{pending_, pendingProps_, {}});
+        pending_.clear();
+    }
+}
+
+QTextCharFormat Reader::charFormat(const CharProps& p) {
+    if (formatValid_ && p == formatProps_) {
+        return format_;
+    }
+    QTextCharFormat f;
+    const auto font = fonts_.find(p.font >= 0 ? p.font : defaultFont_);
+    if (font != fonts_.end() && !font->second.family.isEmpty()) {
+        f.setFontFamilies(QStringList{font->second.family});
+        f.setFontStyleHint(font->second.hint);
+    }
+    f.setFontPointSize(p.halfPoints / 2.0);
+    f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(p.italic);
+    f.setFontUnderline(p.underline);
+    f.setFontStrikeOut(p.strike);
+    if (p.vertical != 0) {
+        f.setVerticalAlignment(p.vertical > 0 ? QTextCharFormat::AlignSuperScript
+                                              : QTextCharFormat::AlignSubScript);
+    }
+    if (p.foreground > 0 && size_t(p.foreground) < colours_.size() &&
+        colours_[size_t(p.foreground)].isValid()) {
+        f.setForeground(colours_[size_t(p.foreground)]);
+    }
+    if (p.background > 0 && size_t(p.background) < colours_.size() &&
+        colours_[size_t(p.background)].isValid()) {
+        f.setBackground(colours_[size_t(p.background)]);
+    }
+    if (p.link >= 0) {
+        f.setAnchor(true);
+        f.setAnchorHref(links_[size_t(p.link)]);
+    }
+    format_ = f;
+    formatProps_ = p;
+    formatValid_ = true;
+    return f;
+}
+
+QTextBlockFormat Reader::blockFormat() const {
+    const ParaProps& p = stack_.back().para;
+    QTextBlockFormat f;
+    f.setAlignment(p.align);
+    f.setLeftMargin(pixels(std::max(0, p.left)));
+    f.setRightMargin(pixels(std::max(0, p.right)));
+    f.setTextIndent(pixels(std::max(p.first, -std::max(0, p.left))));
+    f.setTopMargin(pixels(p.before));
+    f.setBottomMargin(pixels(p.after));
+    if (p.line != 0) {
+        if (p.lineMultiple && p.line > 0) {
+            f.setLineHeight(std::min(p.line, 2400) * 100.0 / 240,
+                            QTextBlockFormat::ProportionalHeight);
+        } else if (p.line > 0) {
+            f.setLineHeight(pixels(p.line), QTextBlockFormat::MinimumHeight);
+        } else {
+            f.setLineHeight(pixels(-p.line), QTextBlockFormat::FixedHeight);
+        }
+    }
+    // RTF measures tab stops from the page margin, Qt from where the first line
+    // of the paragraph starts.
+    const int lineStart = std::max(0, p.left) + std::max(p.first, -std::max(0, p.left));
+    QList<QTextOption::Tab> tabs;
+    for (const int t : p.tabs) {
+        if (t > lineStart) {
+            tabs.append(QTextOption::Tab(pixels(t - lineStart), QTextOption::LeftTab));
+        }
+    }
+    if (tabs.isEmpty() && p.first < 0 && p.left > 0) {
+        // A hanging indent: the tab after a list number goes to the indent.
+        tabs.append(
+            QTextOption::Tab(pixels(std::max(0, p.left) - lineStart), QTextOption::LeftTab));
+    }
+    if (!tabs.isEmpty()) {
+        f.setTabPositions(tabs);
+    }
+    return f;
+}
+
+void Reader::endParagraph(Mark mark) {
+    flushText();
+    if (mark == Mark::End && runs_.empty()) {
+        // Nothing after the last paragraph mark: drop the empty paragraph it opened.
+        const QTextBlock previous = cursor_.block().previous();
+        if (!table_ && cursor_.block().length() == 1 && previous.isValid() &&
+            !QTextCursor(previous).currentTable()) {
+            cursor_.deletePreviousChar();
+        }
+        return;
+    }
+    if (mark == Mark::Cell || g().para.inTable) {
+        enterTableCell();
+    } else if (table_) {
+        leaveTable();
+    }
+    for (const Run& r : runs_) {
+        if (r.picture) {
+            cursor_.insertImage(r.image);
+        } else {
+            cursor_.insertText(r.text, charFormat(r.props));
+        }
+    }
+    runs_.clear();
+    cursor_.setBlockFormat(blockFormat());
+    cursor_.setBlockCharFormat(charFormat(g().chr));
+    if (mark == Mark::Paragraph) {
+        cursor_.insertBlock();
+    } else if (mark == Mark::Cell) {
+        ++col_;
+        inCell_ = false;
+    }
+}
+
+void Reader::enterTableCell() {
+    if (!table_) {
+        const int columns = std::max<int>(1, int(cellx_.size()));
+        QTextTableFormat f;
+        f.setBorder(1);
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        f.setBorderCollapse(true);
+        f.setCellPadding(3);
+        f.setCellSpacing(0);
+        if (!cellx_.empty()) {
+            // The columns share the table as in the file, and the table takes the
+            // same part of the line as on the page it was written for.
+            QList<QTextLength> widths;
+            const double total = std::max(cellx_.back(), 1);
+            int previous = 0;
+            for (const int x : cellx_) {
+                widths.append(QTextLength(QTextLength::PercentageLength,
+                                          std::max(0, x - previous) * 100.0 / total));
+                previous = std::max(previous, x);
+            }
+            f.setColumnWidthConstraints(widths);
+            const int line = std::max(paperWidth_ - marginLeft_ - marginRight_, 1440);
+            f.setWidth(QTextLength(QTextLength::PercentageLength,
+                                   std::clamp(total * 100.0 / line, 5.0, 100.0)));
+        }
+        table_ = cursor_.insertTable(1, columns, f);
+        // The table leaves the empty paragraph it was inserted at in front of
+        // it; joining that to the paragraph before keeps the text as written.
+        QTextCursor before(table_->firstCursorPosition());
+        before.movePosition(QTextCursor::PreviousBlock);
+        if (before.block().length() == 1 && before.block().previous().isValid() &&
+            !QTextCursor(before.block().previous()).currentTable()) {
+            before.deletePreviousChar();
+        }
+        row_ = 0;
+        col_ = 0;
+        rowEnded_ = false;
+        inCell_ = false;
+    } else if (rowEnded_) {
+        table_->appendRows(1);
+        ++row_;
+        col_ = 0;
+        rowEnded_ = false;
+        inCell_ = false;
+    }
+    if (col_ >= table_->columns()) {
+        if (table_->columns() < kMaxColumns) {
+            QTextTableFormat f = table_->format();
+            f.clearColumnWidthConstraints();
+            table_->setFormat(f);
+            table_->appendColumns(col_ + 1 - table_->columns());
+        } else {
+            col_ = table_->columns() - 1;  // a row of too many cells runs on in its last one
+            inCell_ = true;
+        }
+    }
+    if (!inCell_) {
+        cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
+        inCell_ = true;
+    }
+}
+
+void Reader::leaveTable() {
+    cursor_ = table_->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    table_ = nullptr;
+    inCell_ = false;
+}
+
+void Reader::commitFont() {
+    // The name ends at ';'; blanks around it are no part of it.
+    std::string name = fontName_;
+    fontName_.clear();
+    while (!name.empty() && (name.back() == ' ' || name.back() == ';')) {
+        name.pop_back();
+    }
+    size_t start = 0;
+    while (start < name.size() && name[start] == ' ') {
+        ++start;
+    }
+    if (start >= name.size()) {
+        return;
+    }
+    Font font;
+    font.hint = fontEntryHint_;
+    font.codePage = fontEntryCodePage_ > 0   ? fontEntryCodePage_
+                    : fontEntryCharset_ >= 0 ? codePageOfCharset(fontEntryCharset_)
+                                             : 0;
+    if (font.codePage != kSymbolCodePage) {
+        // Symbol fonts' glyphs are read as Unicode look-alikes, shown in the normal font.
+        codePages_.decode(font.codePage > 0 ? font.codePage : documentCodePage_,
+                          std::string_view(name).substr(start), font.family);
+    }
+    fonts_[fontEntry_] = font;
+    fontEntryCharset_ = -1;
+    fontEntryCodePage_ = 0;
+    fontEntryHint_ = QFont::AnyStyle;
+    formatValid_ = false;
+}
+
+void Reader::commitColour() {
+    if (colours_.size() < 4096) {
+        colours_.push_back(
+            red_ < 0 && green_ < 0 && blue_ < 0
+                ? QColor()
+                : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+    }
+    red_ = green_ = blue_ = -1;
+    formatValid_ = false;
+}
+
+void Reader::finishPicture() {
+    if (pict_.kind != Picture::Kind::Png && pict_.kind != Picture::Kind::Jpeg) {
+        return;
+    }
+    QBuffer buffer(&pict_.data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, pict_.kind == Picture::Kind::Png ? "png" : "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        return;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return;
+    }
+    const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_);
+    doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    double w = pict_.widthGoal > 0 ? pixels(pict_.widthGoal) : image.width();
+    double h = pict_.heightGoal > 0 ? pixels(pict_.heightGoal) : image.height();
+    w = std::clamp(w * pict_.scaleX / 100.0, 1.0, double(kMaxPictureSide));
+    h = std::clamp(h * pict_.scaleY / 100.0, 1.0, double(kMaxPictureSide));
+    Run run;
+    run.picture = true;
+    run.image.setName(name);
+    run.image.setWidth(w);
+    run.image.setHeight(h);
+    flushText();
+    runs_.push_back(std::move(run));
+}
+
+}  // namespace
+
+bool read(QByteArrayView data, QTextDocument& doc) {
+    doc.clear();
+    const std::string_view bytes(data.data(), size_t(data.size()));
+    if (!bytes.starts_with("{\\rtf")) {
+        return false;
+    }
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    {
+        Reader reader(doc);
+        reader.run(bytes);
+    }
+    doc.setUndoRedoEnabled(undo);
+    return true;
+}
+
+}  // namespace rtf

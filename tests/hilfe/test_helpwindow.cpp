@@ -1,0 +1,136 @@
+// The stand-alone help viewer: which document the command line chooses, the
+// document or a notice in the text area, dragging by the title bar, and the
+// minimize and close spots with their highlights.
+#include "hilfe/dragstrip.h"
+#include "hilfe/helpwindow.h"
+#include "hilfe/hoverspot.h"
+
+#include <QMouseEvent>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace hilfe;
+
+namespace {
+
+const QString kFixture = QStringLiteral(GASTROLUX_FIXTURES "/rtf/wordpad.rtf");
+
+void maus(QWidget* w, QEvent::Type typ, QPoint pos, Qt::MouseButton knopf,
+          Qt::MouseButtons gehalten) {
+    QMouseEvent e(typ, QPointF(pos), QPointF(w->mapToGlobal(pos)), knopf, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void bewege(QWidget* w, QPoint pos, Qt::MouseButtons gehalten = Qt::NoButton) {
+    maus(w, QEvent::MouseMove, pos, Qt::NoButton, gehalten);
+}
+
+}  // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dokumentNachArgument_data();
+    void dokumentNachArgument();
+    void zeigtDokument();
+    void fehlendesDokument();
+    void ziehen();
+    void hervorhebungen();
+    void knoepfe();
+};
+
+void TestHelpWindow::dokumentNachArgument_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("dokument");
+    QTest::newRow("t") << QStringList{"t"} << "tutorial.rtf";
+    QTest::newRow("T") << QStringList{"T"} << "hilfe.rtf";
+    QTest::newRow("x") << QStringList{"x"} << "hilfe.rtf";
+    QTest::newRow("none") << QStringList{} << "hilfe.rtf";
+    QTest::newRow("t and more") << QStringList{"t", "x"} << "hilfe.rtf";
+    QTest::newRow("t with blank") << QStringList{"t "} << "hilfe.rtf";
+}
+
+void TestHelpWindow::dokumentNachArgument() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, dokument);
+    QCOMPARE(dokumentName(argumente), dokument);
+}
+
+void TestHelpWindow::zeigtDokument() {
+    HelpWindow w(kFixture);
+    QVERIFY(w.text()->toPlainText().startsWith(u"Einkaufsliste für Köche"_qs));
+    QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Hilfe zu Gastrolux"));
+}
+
+void TestHelpWindow::fehlendesDokument() {
+    HelpWindow w(QStringLiteral("/nicht/da/tutorial.rtf"));
+    const QString t = w.text()->toPlainText();
+    QVERIFY2(t.contains(u"„tutorial.rtf“ konnte nicht gelesen werden"_qs), qPrintable(t));
+}
+
+void TestHelpWindow::ziehen() {
+    HelpWindow w(kFixture);
+    w.move(200, 150);
+    w.show();
+    DragStrip* leiste = w.zieher();
+    maus(leiste, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+    bewege(leiste, {130, 25}, Qt::LeftButton);
+    QCOMPARE(w.pos(), QPoint(230, 165));
+    // The strip moved with the window: the same pointer spot now means no movement.
+    bewege(leiste, {100, 10}, Qt::LeftButton);
+    QCOMPARE(w.pos(), QPoint(230, 165));
+    bewege(leiste, {90, 12}, Qt::LeftButton);
+    QCOMPARE(w.pos(), QPoint(220, 167));
+    maus(leiste, QEvent::MouseButtonRelease, {90, 12}, Qt::LeftButton, Qt::NoButton);
+    bewege(leiste, {150, 20});
+    QCOMPARE(w.pos(), QPoint(220, 167));
+}
+
+void TestHelpWindow::hervorhebungen() {
+    HelpWindow w(kFixture);
+    w.show();
+    HoverSpot* min = w.minimieren();
+    HoverSpot* zu = w.schliessen();
+    QVERIFY(!min->isLit() && !zu->isLit());
+    bewege(min, {5, 5});
+    QVERIFY(min->isLit() && !zu->isLit());
+    bewege(zu, {5, 5});
+    QVERIFY(!min->isLit() && zu->isLit());
+    bewege(&w, {320, 450});  // the free surface
+    QVERIFY(!min->isLit() && !zu->isLit());
+    bewege(min, {5, 5});
+    bewege(w.zieher(), {500, 10});  // the title bar is free surface too
+    QVERIFY(!min->isLit() && !zu->isLit());
+    // Lit, the spot shows the pink-red highlight; unlit, the backdrop's grey symbol.
+    bewege(zu, {5, 5});
+    const QImage an = w.grab(zu->geometry()).toImage();
+    bewege(&w, {320, 450});
+    const QImage aus = w.grab(zu->geometry()).toImage();
+    auto roetlich = [](const QImage& bild) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                n += qRed(bild.pixel(x, y)) > qBlue(bild.pixel(x, y)) + 40 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    QVERIFY(roetlich(an) > 20);
+    QCOMPARE(roetlich(aus), 0);
+}
+
+void TestHelpWindow::knoepfe() {
+    HelpWindow w(kFixture);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    maus(w.minimieren(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(w.windowState() & Qt::WindowMinimized);
+    w.showNormal();
+    maus(w.schliessen(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_helpwindow.moc"
