@@ -32,7 +32,7 @@ bool ladeInsSpiel(MainWindow& w, const QString& pfad, bool vomTitel) {
         w.host().geaendert(b);
     }
     if (vomTitel) {
-        w.stadt()->zeige();
+        w.stadt()->zeigen();
     }
     // One day passes exactly as the clock's timer lets it pass: a savegame
     // dated on a month's last day leads straight into the settlement.

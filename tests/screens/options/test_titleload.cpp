@@ -38,7 +38,7 @@ struct Titel {
         start->beenden = [this] { ++beendet; };
         start->hinweis = [this](const QString& t) { hinweise << t; };
         start->spielstandOrdner = ordner.path();
-        rahmen.zeigeVollbild(false);
+        rahmen.vollbildZeigen(false);
     }
 };
 
