@@ -192,8 +192,12 @@ void TestMainWindow::mitFilialeAnsichten() {
         QCOMPARE(ansichtName(spiel.s->Ansicht), namen[e]);
         QCOMPARE(w.topBar()->titel()->text(), namen[e]);
         QVERIFY(!w.stadt()->isVisible());
-        QVERIFY(w.leereAnsicht()->isVisible());
-        QVERIFY(w.suchPanel()->isVisible());
+        // Views with a screen of their own show it instead of the empty area.
+        const Ansicht a = *ansichtAusName(namen[e]);
+        QCOMPARE(w.leereAnsicht()->isVisible(), w.seite(a) == nullptr);
+        const Seitenpanel panel = ansichtZeile(a).panel;
+        QCOMPARE(w.suchPanel()->isVisible(),
+                 panel != Seitenpanel::Werbeverlauf && panel != Seitenpanel::Bank);
         QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
     }
     w.menuKlick(0);
