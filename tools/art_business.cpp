@@ -116,6 +116,7 @@ QImage menu() {
 
 QImage advertising() {
     QImage img = base();
+    heading(img, QRect(24, 12, 511, 40), QStringLiteral("Werbekampagnen"), 26, Qt::AlignHCenter);
     // Eight cards for the ad kinds, the picture frame, the options' plate and the list.
     for (int i = 0; i < 8; ++i)
         sunken(img, QRect(20, 62 + 44 * i, 268, 40), i % 2 ? shade(kField, 1.15) : kField);
