@@ -6,6 +6,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/report/messageslistdialog.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
@@ -107,7 +108,13 @@ void TestMainWindow::willkommen() {
         QVERIFY(d->isVisible());
         emit knopfMit(d, QStringLiteral("Schließen"))->Click();
     });
-    pilot.ok();
+    // The tutorial opens in the text viewer; closed through its own control.
+    pilot.dann([](QWidget* d) {
+        auto* v = qobject_cast<TextViewer*>(d);
+        QVERIFY(v);
+        QCOMPARE(v->anfrage().marke, TextAnfrage::tutorial().marke);
+        maus(v->schliessen(), QEvent::MouseButtonPress);
+    });
     w.begruessen();
     QCOMPARE(pilot.gesehen.size(), 2);
     QCOMPARE(pilot.gesehen.first(), QStringLiteral("Form2"));
