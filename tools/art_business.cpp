@@ -114,6 +114,33 @@ QImage menu() {
     return img;
 }
 
+/// A quiet megaphone in the empty picture frame, until an ad kind is chosen.
+void megaphone(QImage& img, QPointF c) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor line = shade(kGoldDark, 0.62);
+    const QColor fill = shade(kField, 1.6);
+    p.setPen(QPen(line, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    // The handle under the narrow end, then the cone widening to the right.
+    p.drawRoundedRect(QRectF(c.x() - 34, c.y() + 6, 12, 26), 3, 3);
+    QPainterPath cone;
+    cone.moveTo(c.x() - 48, c.y() - 10);
+    cone.lineTo(c.x() + 18, c.y() - 34);
+    cone.lineTo(c.x() + 18, c.y() + 34);
+    cone.lineTo(c.x() - 48, c.y() + 10);
+    cone.closeSubpath();
+    p.drawPath(cone);
+    p.drawRoundedRect(QRectF(c.x() - 58, c.y() - 12, 12, 24), 3, 3);
+    p.drawEllipse(QRectF(c.x() + 10, c.y() - 34, 16, 68));
+    // Three sound waves.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const double r = 22 + 14 * i;
+        p.drawArc(QRectF(c.x() + 18 - r, c.y() - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+    }
+}
+
 QImage advertising() {
     QImage img = base();
     heading(img, QRect(24, 12, 511, 40), QStringLiteral("Werbekampagnen"), 26, Qt::AlignHCenter);
@@ -122,6 +149,7 @@ QImage advertising() {
         sunken(img, QRect(20, 62 + 44 * i, 268, 40), i % 2 ? shade(kField, 1.15) : kField);
     goldFrame(img, QRect(298, 58, 252, 172), 4);
     box(img, QRect(302, 62, 244, 164), kField);
+    megaphone(img, QPointF(408, 144));
     {
         QImage plate = canvas(248, 64, kPlate);
         fillNoisy(plate, plate.rect(), kPlate, 3, 733);

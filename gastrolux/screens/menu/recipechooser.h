@@ -34,7 +34,8 @@ public:
     const RezeptHaken& haken() const { return haken_; }
     /// The list's top inside the viewport (0 = at the start).
     int listenOben() const;
-    /// Where the arrows' motion stands still.
+    /// Milliseconds between two steps of a held arrow: about 330 pixels a
+    /// second, slow enough to stop at the row the player wants.
     static constexpr int kTakt = 15;
 
 public slots:
