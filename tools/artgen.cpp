@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "art_business.h"
 #include "art_city.h"
 #include "art_ui.h"
 #include "artkit.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
 
     std::vector<artui::Picture> pictures = artui::framePictures();
     for (auto& pic : artui::scenePictures())
+        pictures.push_back(std::move(pic));
+    for (auto& pic : artui::businessPictures())
         pictures.push_back(std::move(pic));
     for (const artui::Picture& pic : pictures) {
         if (!artkit::savePng(pic.image, res.filePath(pic.file))) {

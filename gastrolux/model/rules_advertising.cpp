@@ -50,7 +50,46 @@ void addiereKunden(Filiale& f, double zuwachs) {
 
 }  // namespace
 
-bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
+bool werbeListeAktiv(const WerbeAuswahl& auswahl) {
+    return auswahl.ziel == WerbeZiel::EineFiliale;
+}
+
+void waehleWerbeart(WerbeAuswahl& auswahl, int k) {
+    if (k >= 0 && k < kWerbeartenAnzahl) {
+        auswahl.werbeart = k;
+    }
+}
+
+void waehleWerbeZiel(WerbeAuswahl& auswahl, WerbeZiel ziel) {
+    auswahl.ziel = ziel;
+}
+
+void waehleWerbeFiliale(WerbeAuswahl& auswahl, int filiale) {
+    auswahl.filiale = filiale < 0 ? -1 : filiale;
+}
+
+void werbungAktiviert(WerbeAuswahl& auswahl) {
+    auswahl.filiale = -1;
+}
+
+WerbeAnzeige werbeAnzeige(const GameState& s, const WerbeAuswahl& auswahl) {
+    WerbeAnzeige a;
+    for (int k = 0; k < kWerbeartenAnzahl; ++k) {
+        a.arten[k] = werbeLabelText(s, k);
+    }
+    a.gewaehlt =
+        auswahl.werbeart >= 0 && auswahl.werbeart < kWerbeartenAnzahl ? auswahl.werbeart : -1;
+    a.filialen = werbeFilialListe(s);
+    a.filiale = auswahl.filiale < a.filialen.size() ? auswahl.filiale : -1;
+    a.listeAktiv = werbeListeAktiv(auswahl);
+    a.versuche = werbeVersucheText(s);
+    a.ausgaben = werbeAusgabenText(s);
+    return a;
+}
+
+namespace {
+
+bool fuehreKampagneDurch(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
                          GameHost& host) {
     const bool eineFiliale = auswahl.ziel == WerbeZiel::EineFiliale;
     if (eineFiliale && (auswahl.filiale < 0 || auswahl.filiale > s.FilialenAnzahl)) {
@@ -81,7 +120,16 @@ bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource
 
     speichere32(s.WerbeAusgaben, static_cast<double>(s.WerbeAusgaben) + kosten);
     speichere32(s.WerbeVersuche, static_cast<double>(s.WerbeVersuche) + 1);
+    host.geaendert(Bereich::Werbung);
     return true;
+}
+
+}  // namespace
+
+bool starteWerbekampagne(GameState& s, WerbeAuswahl& auswahl, RandomSource& rnd, GameHost& host) {
+    const bool ok = fuehreKampagneDurch(s, auswahl, rnd, host);
+    werbungAktiviert(auswahl);
+    return ok;
 }
 
 }  // namespace gastrolux

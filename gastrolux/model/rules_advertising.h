@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace gastrolux {
 
 inline constexpr int kWerbeartenAnzahl = 8;  ///< catalogue entries 0..7
@@ -34,9 +36,35 @@ QString werbeVersucheText(const GameState& s);
 /// "Bisherige Werbeausgaben: 1500 $"
 QString werbeAusgabenText(const GameState& s);
 
-/// "Werbekampagne starten". Returns false when refused (nothing changed). On
-/// success the screen refreshes as on activation.
-bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
-                         GameHost& host);
+/// The branch list is enabled only while the one-branch option is chosen.
+bool werbeListeAktiv(const WerbeAuswahl& auswahl);
+
+/// A click on ad label k: it becomes the only selected kind.
+void waehleWerbeart(WerbeAuswahl& auswahl, int k);
+/// A click on a target option's marker or caption.
+void waehleWerbeZiel(WerbeAuswahl& auswahl, WerbeZiel ziel);
+/// A row of the branch list chosen (-1 = none).
+void waehleWerbeFiliale(WerbeAuswahl& auswahl, int filiale);
+
+/// The screen shown (activated): the branch list is filled again, which drops
+/// its selection. The ad kind and the target option stay.
+void werbungAktiviert(WerbeAuswahl& auswahl);
+
+/// Everything the advertising screen and its side panel show.
+struct WerbeAnzeige {
+    std::array<QString, kWerbeartenAnzahl> arten;  ///< the eight ad labels
+    int gewaehlt = -1;                             ///< the bold label; -1 = none
+    QStringList filialen;                          ///< the branch list
+    int filiale = -1;                              ///< its selected row; -1 = none
+    bool listeAktiv = false;                       ///< the branch list enabled
+    QString versuche;                              ///< "Bisherige Werbeversuche: 3"
+    QString ausgaben;                              ///< "Bisherige Werbeausgaben: 1500 $"
+};
+WerbeAnzeige werbeAnzeige(const GameState& s, const WerbeAuswahl& auswahl);
+
+/// "Werbekampagne starten". Returns false when refused (nothing changed). Every
+/// message box leaves the screen to be activated again, so the branch list's
+/// selection is dropped whatever the outcome.
+bool starteWerbekampagne(GameState& s, WerbeAuswahl& auswahl, RandomSource& rnd, GameHost& host);
 
 }  // namespace gastrolux

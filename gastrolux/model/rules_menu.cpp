@@ -62,6 +62,51 @@ bool pruefeRezeptWahl(const GameState& s, const RezeptHaken& haken, GameHost& ho
     return true;
 }
 
+bool rezeptWahlOk(const GameState& s, RezeptHaken& haken, GameHost& host) {
+    if (pruefeRezeptWahl(s, haken, host)) {
+        return true;
+    }
+    haken = rezeptHaken(s);
+    return false;
+}
+
+QStringList rezeptNamen(const GameState& s) {
+    QStringList namen;
+    for (int r = 0; r < rezepte(s); ++r) {
+        namen << s.Rezepte[r].Name;
+    }
+    return namen;
+}
+
+void rezeptUmschalten(RezeptHaken& haken, int rezept) {
+    if (rezept >= 0 && rezept < static_cast<int>(haken.size())) {
+        haken[rezept] = !haken[rezept];
+    }
+}
+
+int rezeptListeRunter(int oben, int rezepte, int sichtHoehe) {
+    const int grenze = kRezeptZeilenAbstand * rezepte - sichtHoehe;
+    // A list shorter than the viewport has nothing to bring into view.
+    if (grenze <= 0 || -oben > grenze) {
+        return oben;
+    }
+    return oben - kRezeptScrollSchritt;
+}
+
+int rezeptListeHoch(int oben) {
+    return std::min(0, oben + kRezeptScrollSchritt);
+}
+
+std::array<SpeisekartenZeile, kSpeisekartenZeilen> speisekartenZeilen(const GameState& s) {
+    std::array<SpeisekartenZeile, kSpeisekartenZeilen> zeilen;
+    const Filiale& f = s.aktFiliale();
+    for (int i = 0; i < f.gerichte() && i < kSpeisekartenZeilen; ++i) {
+        const Gericht& g = f.Gerichte[i];
+        zeilen[i] = {true, g.Name, formatDollar(g.Einkauf), formatDollar(g.Verkauf)};
+    }
+    return zeilen;
+}
+
 double startPreis(double einkauf) {
     return Int(einkauf * 2);
 }

@@ -91,6 +91,11 @@ AktienAnzeige aktienAnzeige(const GameState& s, const AktienSeite& seite) {
     return anzeige;
 }
 
+BankAnzeige bankAnzeige(const GameState& s, const BankWerte& w, const AktienSeite& seite) {
+    return {festgeldSeite(s, w), kreditSeite(s, w), bankSummen(s),
+            postenListe(s),      firmenListe(s),    aktienAnzeige(s, seite)};
+}
+
 std::optional<int32_t> aktienMenge(const QString& text) {
     const std::optional<double> zahl = parseZahl(text);
     if (!zahl) {

@@ -2,8 +2,10 @@
 // cost label, the chart's eleven points and the labels of the page and lists.
 #pragma once
 
+#include "gastrolux/model/bankvalues.h"
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/host.h"
+#include "gastrolux/model/rules_bank.h"
 
 #include <QPointF>
 #include <QString>
@@ -60,6 +62,18 @@ struct AktienAnzeige {
     bool verkaufen = false;  ///< "Aktien verkaufen" visible
 };
 AktienAnzeige aktienAnzeige(const GameState& s, const AktienSeite& seite);
+
+/// Everything the bank screen and its side panel show: both bank pages, the
+/// totals, the two stock lists and the stock page.
+struct BankAnzeige {
+    FestgeldSeite festgeld;
+    KreditSeite kredit;
+    BankSummen summen;
+    QStringList posten;  ///< the lot list
+    QStringList firmen;  ///< the company list
+    AktienAnzeige aktien;
+};
+BankAnzeige bankAnzeige(const GameState& s, const BankWerte& w, const AktienSeite& seite);
 
 /// The quantity a box text stands for: its whole part when that is at least 1
 /// and fits a lot; nothing otherwise.

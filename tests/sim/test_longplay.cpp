@@ -231,7 +231,7 @@ private:
         }
     }
 
-    void werbe(const WerbeAuswahl& auswahl) {
+    void werbe(WerbeAuswahl auswahl) {
         if (s_.geld() - s_.Werbearten[auswahl.werbeart].Kosten > kReserve) {
             QVERIFY(starteWerbekampagne(s_, auswahl, rnd_, host_));
         }

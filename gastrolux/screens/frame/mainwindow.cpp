@@ -3,6 +3,10 @@
 #include "gastrolux/city/cityfile.h"
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/model/newworld.h"
+#include "gastrolux/screens/advertising/advertisingpanel.h"
+#include "gastrolux/screens/advertising/advertisingscreen.h"
+#include "gastrolux/screens/bank/bankpanel.h"
+#include "gastrolux/screens/bank/bankscreen.h"
 #include "gastrolux/screens/city/citypage.h"
 #include "gastrolux/screens/city/housepanel.h"
 #include "gastrolux/screens/city/searchpanel.h"
@@ -17,9 +21,11 @@
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/menu/menuscreen.h"
 #include "gastrolux/screens/options/optionsscreen.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
+#include "gastrolux/screens/trends/trendsscreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -184,6 +190,13 @@ void MainWindow::erzeugeAnsichten() {
     registriere(new OptionsScreen(*kontext_, *this, this));
     registriereFenster(form3_);
     registriereFenster(form11_);
+    registriere(new MenuScreen(*kontext_, this));
+    registriere(new TrendsScreen(*kontext_, this));
+    registriere(new AdvertisingScreen(*kontext_, this));
+    registrierePanel(Seitenpanel::Werbeverlauf, new AdvertisingPanel(*kontext_, rechts_));
+    auto* bank = new BankScreen(*kontext_, this, rechts_);
+    registriere(bank);
+    registrierePanel(Seitenpanel::Bank, bank->panel());
 }
 
 bool MainWindow::neuesSpiel(const std::function<void(int)>& fortschritt, QString& fehler) {

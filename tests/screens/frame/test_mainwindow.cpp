@@ -7,6 +7,7 @@
 #include "gastrolux/screens/common/viewscreen.h"
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/report/messageslistdialog.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
@@ -108,7 +109,13 @@ void TestMainWindow::willkommen() {
         QVERIFY(d->isVisible());
         emit knopfMit(d, QStringLiteral("Schließen"))->Click();
     });
-    pilot.ok();
+    // The tutorial opens in the text viewer; closed through its own control.
+    pilot.dann([](QWidget* d) {
+        auto* v = qobject_cast<TextViewer*>(d);
+        QVERIFY(v);
+        QCOMPARE(v->anfrage().marke, TextAnfrage::tutorial().marke);
+        maus(v->schliessen(), QEvent::MouseButtonPress);
+    });
     w.begruessen();
     QCOMPARE(pilot.gesehen.size(), 2);
     QCOMPARE(pilot.gesehen.first(), QStringLiteral("Form2"));
@@ -194,11 +201,12 @@ void TestMainWindow::mitFilialeAnsichten() {
         QCOMPARE(ansichtName(spiel.s->Ansicht), namen[e]);
         QCOMPARE(w.topBar()->titel()->text(), namen[e]);
         QVERIFY(!w.stadt()->isVisible());
-        // Views without a screen of their own yet show the empty backdrop.
-        const auto* seite = dynamic_cast<QWidget*>(w.seite(spiel.s->Ansicht));
-        QCOMPARE(w.leereAnsicht()->isVisible(), seite == nullptr);
-        QVERIFY(!seite || seite->isVisible());
-        QVERIFY(w.suchPanel()->isVisible());
+        // Views with a screen of their own show it instead of the empty area.
+        const Ansicht a = *ansichtAusName(namen[e]);
+        QCOMPARE(w.leereAnsicht()->isVisible(), w.seite(a) == nullptr);
+        const Seitenpanel panel = ansichtZeile(a).panel;
+        QCOMPARE(w.suchPanel()->isVisible(),
+                 panel != Seitenpanel::Werbeverlauf && panel != Seitenpanel::Bank);
         QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
     }
     w.menuKlick(0);

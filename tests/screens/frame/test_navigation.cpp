@@ -75,9 +75,12 @@ private slots:
         // Shown once, refreshed once by the menu's branch step (ChangeF2).
         QCOMPARE(personal->aufrufe, 2);
 
+        // The next view shows its own screen, or the empty area where it has none.
         spiel.w->menuKlick(eintrag(MenuEintrag::Trends));
         QVERIFY(personal->isHidden());
-        QVERIFY(spiel.w->leereAnsicht()->isVisible());
+        auto* trends = dynamic_cast<QWidget*>(spiel.w->seite(Ansicht::Trends));
+        QCOMPARE(spiel.w->leereAnsicht()->isVisible(), trends == nullptr);
+        QVERIFY(!trends || trends->isVisible());
     }
 
     void branchSwitchRefreshesOnlyViewsThatFollowTheBranch() {

@@ -1,0 +1,89 @@
+// Helpers of the business screens' tests (menu, trends, advertising, bank): a game
+// with branches on offered houses, the month's end with its report closed, and
+// pictures of the main window for looking at the screens.
+#pragma once
+
+#include "gastrolux/screens/city/searchpanel.h"
+#include "screens/screentest.h"
+#include "support/builders.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QPainter>
+
+namespace gastrolux::test {
+
+/// Gives the game n branches on the first n houses on offer; the first is current.
+inline void gibFilialen(GameState& s, int n) {
+    int h = 1;
+    for (int i = 0; i < n; ++i) {
+        while (s.Haeuser[h].Angebot == kNichtAngeboten) {
+            ++h;
+        }
+        s.Haeuser[h].Angebot = kNichtAngeboten;
+        s.Filialen[i].Name = QStringLiteral("Haus %1").arg(i + 1);
+        s.Filialen[i].HausNr = static_cast<int16_t>(h);
+        s.Filialen[i].Kunden = 650;
+        s.Filialen[i].GerichtAnzahl = -1;
+    }
+    s.FilialenAnzahl = static_cast<int16_t>(n - 1);
+    s.AktFiliale = 0;
+}
+
+/// Runs the clock to the first of the next month, answering every message box
+/// with "OK" and closing the monthly report.
+inline void monatsende(LaufendesSpiel& spiel) {
+    ModalPilot pilot;
+    for (int n = 0; n < 12; ++n) {
+        pilot.dann([](QWidget* d) {
+            if (auto* b = knopfMit(d, QStringLiteral("Schließen"))) {
+                emit b->Click();
+            } else if (auto* ok = knopfMit(d, QStringLiteral("OK"))) {
+                emit ok->Click();
+            }
+        });
+    }
+    spiel.w->monatBeenden();
+    QVERIFY(spiel.beendet == 0);
+}
+
+/// The screen of view `a` as its class.
+template <class T>
+T* seiteAls(LaufendesSpiel& spiel, Ansicht a) {
+    T* seite = dynamic_cast<T*>(spiel.w->seite(a));
+    if (!seite) {
+        qFatal("no screen for the view");
+    }
+    return seite;
+}
+
+/// The control `name` inside w; fails the test when it is missing.
+template <class T>
+T* kind(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) {
+        qFatal("missing control %s", name);
+    }
+    return c;
+}
+
+/// With GASTROLUX_SCREENSHOTS set to a folder, saves what the player sees: the
+/// main window with every open dialog over it.
+inline void foto(QWidget* fenster, const QString& name) {
+    const QString ordner = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
+    if (ordner.isEmpty()) {
+        return;
+    }
+    QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&bild);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster && w->isVisible() && qobject_cast<QDialog*>(w)) {
+            p.drawPixmap(w->mapToGlobal(QPoint()) - fenster->mapToGlobal(QPoint()), w->grab());
+        }
+    }
+    p.end();
+    QDir().mkpath(ordner);
+    bild.save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace gastrolux::test
