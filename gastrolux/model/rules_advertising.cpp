@@ -92,7 +92,10 @@ namespace {
 bool fuehreKampagneDurch(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
                          GameHost& host) {
     const bool eineFiliale = auswahl.ziel == WerbeZiel::EineFiliale;
-    if (eineFiliale && (auswahl.filiale < 0 || auswahl.filiale > s.FilialenAnzahl)) {
+    // Taken now: the screen refills its list when the outcome's message box
+    // closes, and the gain goes to the branch that was chosen on the click.
+    const int filiale = auswahl.filiale;
+    if (eineFiliale && (filiale < 0 || filiale > s.FilialenAnzahl)) {
         host.meldung(QStringLiteral(
             "Wenn Sie für eine bestimmte Filiale werben wollen, müssen Sie eine Filiale wählen"));
         return false;
@@ -110,7 +113,7 @@ bool fuehreKampagneDurch(GameState& s, const WerbeAuswahl& auswahl, RandomSource
 
     const double zuwachs = (50 + 30 * k) * faktor;
     if (eineFiliale) {
-        addiereKunden(s.Filialen[auswahl.filiale], zuwachs);
+        addiereKunden(s.Filialen[filiale], zuwachs);
     } else {
         const double jeFiliale = zuwachs / (s.FilialenAnzahl + 1);
         for (int i = 0; i <= s.FilialenAnzahl; ++i) {

@@ -1,5 +1,6 @@
 #include "gastrolux/screens/advertising/advertisingscreen.h"
 
+#include "gastrolux/screens/common/modal.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
@@ -9,6 +10,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -40,6 +42,14 @@ AdvertisingScreen::AdvertisingScreen(ScreenContext& k, QWidget* parent)
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, [this] {
         starteWerbekampagne(k_.s, auswahl_, k_.rnd, k_.host);
         aktualisieren();
+    });
+    // Queued: a campaign still reads the chosen branch after its message box,
+    // so the list is refilled once the handler that opened the box has ended.
+    k.modal.nachSchliessen([screen = QPointer<AdvertisingScreen>(this)] {
+        if (screen) {
+            QMetaObject::invokeMethod(
+                screen, [screen] { screen->wiederAktiv(); }, Qt::QueuedConnection);
+        }
     });
 }
 
@@ -73,6 +83,13 @@ void AdvertisingScreen::aktualisieren() {
         }
     }
     ui_->List1->setEnabled(d.listeAktiv);
+}
+
+void AdvertisingScreen::wiederAktiv() {
+    if (isVisible()) {
+        werbungAktiviert(auswahl_);
+        aktualisieren();
+    }
 }
 
 void AdvertisingScreen::paintEvent(QPaintEvent*) {

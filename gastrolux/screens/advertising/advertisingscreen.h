@@ -38,6 +38,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// Active again (a message box over the game closed, opened by this screen
+    /// or by the clock): the branch list is filled again without a selection.
+    void wiederAktiv();
     /// The captions of the target options: `hell` in white, the other black.
     void faerbeZiele(int hell);
     int zielVon(QObject* o) const;

@@ -31,6 +31,9 @@ void ModalRunner::halten(const std::function<void()>& ablauf, ModalArt art) {
         QCoreApplication::processEvents();
         stadt_->zeigen();
     }
+    for (const auto& f : nachSchliessen_) {
+        f();
+    }
 }
 
 }  // namespace gastrolux

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QDialog;
 
@@ -37,10 +38,15 @@ public:
     /// Runs `ablauf` (one or more modal screens in a row) under one hold.
     void halten(const std::function<void()>& ablauf, ModalArt art = {});
 
+    /// `f` runs each time a hold ends: the screens under the closed one are
+    /// active again.
+    void nachSchliessen(std::function<void()> f) { nachSchliessen_.push_back(std::move(f)); }
+
 private:
     GameState& s_;
     GameHost& host_;
     CityView* stadt_ = nullptr;
+    std::vector<std::function<void()>> nachSchliessen_;
 };
 
 }  // namespace gastrolux

@@ -181,6 +181,17 @@ void TestAdvertisingScreen::auswahlBeimAktivieren() {
     QCOMPARE(w.spiel.meldungen(), QStringList{kKeineArt});
     QCOMPARE(w.liste()->currentRow(), -1);
     QCOMPARE(w.seite->auswahl().filiale, -1);
+
+    // So does a message box the screen did not open (the day's news, say).
+    w.waehleZeile(1);
+    QCOMPARE(w.seite->auswahl().filiale, 1);
+    pilot.ok();
+    w.spiel.w->host().meldung(QStringLiteral("Neuigkeiten"));
+    QCOMPARE(pilot.offen(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.liste()->currentRow(), -1);
+    QCOMPARE(w.seite->auswahl().filiale, -1);
+    QVERIFY(w.liste()->isEnabled());
 }
 
 void TestAdvertisingScreen::zieleHervorheben() {
