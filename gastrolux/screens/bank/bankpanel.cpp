@@ -28,10 +28,19 @@ BankPanel::BankPanel(const QString& ordner, QWidget* parent)
 
 BankPanel::~BankPanel() = default;
 
+namespace {
+
+/// The wrapped total keeps its amount and the unit on one line.
+QString ohneUmbruchVorEinheit(QString text) {
+    return text.replace(QStringLiteral(" $"), QStringLiteral("\u00A0$"));
+}
+
+}  // namespace
+
 void BankPanel::zeigeSummen(const BankSummen& summen) {
-    ui_->Label1->setText(summen.kreditSumme);
-    ui_->Label2->setText(summen.kreditVerlust);
-    ui_->Label3->setText(summen.festgeldSumme);
+    ui_->Label1->setText(ohneUmbruchVorEinheit(summen.kreditSumme));
+    ui_->Label2->setText(ohneUmbruchVorEinheit(summen.kreditVerlust));
+    ui_->Label3->setText(ohneUmbruchVorEinheit(summen.festgeldSumme));
 }
 
 void BankPanel::fuelleListen(const QStringList& posten, const QStringList& firmen) {

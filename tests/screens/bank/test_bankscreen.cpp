@@ -27,8 +27,14 @@ struct Bank {
         panel = seite->panel();
     }
     QString text(const char* label) const { return kind<QLabel>(seite, label)->text(); }
+    /// The total as the player reads it; the space before the unit does not break.
     QString summe(int n) const {
-        return kind<QLabel>(panel, QStringLiteral("Label%1").arg(n).toLatin1().constData())->text();
+        QString t =
+            kind<QLabel>(panel, QStringLiteral("Label%1").arg(n).toLatin1().constData())->text();
+        if (!t.endsWith(QStringLiteral("\u00A0$"))) {
+            qFatal("the unit of a total may wrap onto a line of its own");
+        }
+        return t.replace(QChar(0x00A0), QLatin1Char(' '));
     }
     void klicke(const char* knopf) const { kind<QPushButton>(seite, knopf)->click(); }
     bool sichtbar(const char* knopf) const { return kind<QWidget>(seite, knopf)->isVisible(); }
