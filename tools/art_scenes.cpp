@@ -290,8 +290,10 @@ QImage helpBackdrop() {
             plot(img, x, y, shade(QColor(132, 210, 116), f));
         }
     }
-    // Dark bevelled frame around the text area (28, 61) 567 x 369.
-    const QRect text(28, 61, 567, 369);
+    // Dark bevelled frame around the text areas: the help program's (28, 61)
+    // 567 x 369 and the game's own viewer's (30, 58) 573 x 381, which shares
+    // this picture; the white page holds both.
+    const QRect text = QRect(28, 61, 567, 369).united(QRect(30, 58, 573, 381));
     for (int i = 1; i <= 4; ++i) {
         const QRect q = text.adjusted(-i, -i, i - 1, i - 1);
         const QColor tl = i <= 2 ? QColor(30, 60, 30) : QColor(60, 110, 56);
@@ -313,7 +315,7 @@ QImage helpBackdrop() {
     windowSymbol(p, QRectF(608, 5, 20, 18), true, QColor(196, 198, 206));
     // Heading on the page above the text area.
     p.setFont(serif(20, true, true));
-    shadowText(p, QRect(28, 32, 400, 28), Qt::AlignVCenter, QStringLiteral("Hilfe zum Gastrolux"),
+    shadowText(p, QRect(28, 30, 400, 24), Qt::AlignVCenter, QStringLiteral("Hilfe zum Gastrolux"),
                QColor(30, 70, 30), QColor(200, 240, 190));
     p.setFont(sans(11));
     p.setPen(QColor(230, 236, 255));
@@ -729,7 +731,8 @@ std::vector<Picture> scenePictures() {
          "title screen; calm panel behind the buttons at (262, 236) 280 x 282"},
         {"progressframe.png", progressFrame(), "title screen: frame of the progress bar"},
         {"progressbar.png", progressBar(), "title screen: progress bar, shown cut to its width"},
-        {"hilfe_bg.png", helpBackdrop(), "help viewer backdrop; text area (28, 61) 567 x 369"},
+        {"hilfe_bg.png", helpBackdrop(),
+         "help viewer backdrop; text areas (28, 61) 567 x 369 and (30, 58) 573 x 381"},
         {"hilfe_min_hi.png", helpHighlight(false), "help viewer: minimize symbol highlighted"},
         {"hilfe_close_hi.png", helpHighlight(true), "help viewer: close symbol highlighted"},
         {"welcome.png", welcome(), "welcome screen background, gold frame"},
