@@ -18,5 +18,7 @@ struct Picture {
 std::vector<Picture> framePictures();
 /// Title, help viewer backdrop, welcome, credits, report and the advertising pictures.
 std::vector<Picture> scenePictures();
+/// The branch screens: furniture list window and arrows, the storeroom shelf.
+std::vector<Picture> branchPictures();
 
 }  // namespace artui

@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
         pictures.push_back(std::move(pic));
     for (auto& pic : artui::businessPictures())
         pictures.push_back(std::move(pic));
+    for (auto& pic : artui::branchPictures())
+        pictures.push_back(std::move(pic));
     for (const artui::Picture& pic : pictures) {
         if (!artkit::savePng(pic.image, res.filePath(pic.file))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(res.filePath(pic.file)));

@@ -33,6 +33,9 @@ public:
     virtual void meldung(const QString& text) = 0;
     /// The platform's plain message box with an OK button (a few notices use it).
     virtual void systemMeldung(const QString& text) { meldung(text); }
+    /// The furnishing shop's small notice "Sie haben zuwenig Geld!" with its
+    /// "OK": no sound, no darkened backdrop, and the clock keeps running.
+    virtual void zuwenigGeld() { meldung(QStringLiteral("Sie haben zuwenig Geld!")); }
     /// Plays a sound without waiting; a missing file plays nothing.
     virtual void sound(Sound) {}
 

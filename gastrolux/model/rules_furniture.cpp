@@ -12,8 +12,7 @@ constexpr int kZeilenHoehe = 24;   ///< pixels per row of the furniture list
 constexpr int kSichtHoehe = 313;   ///< height of the list's window
 constexpr int kScrollSchritt = 5;  ///< pixels per timer step
 
-const MoebelKatalog& katalog(const GameState& s, int moebelWahl) {
-    const int stufe = s.sterneStufe();
+const MoebelKatalog& katalog(const GameState& s, int moebelWahl, int stufe) {
     return moebelWahl == kMoebelWahlStuehle ? s.StuhlKatalog[stufe] : s.TischKatalog[stufe];
 }
 
@@ -29,18 +28,27 @@ QString eintrag(const MoebelKatalog& k, int i) {
 
 QStringList listeMoebel(GameState& s, Einkauf& e) {
     e.auswahl.reset();
-    QStringList liste;
+    e.eintraege.clear();
+    e.stufe = s.sterneStufe();
     if (!e.moebelWahl) {
-        return liste;
+        return e.eintraege;
     }
     if (*e.moebelWahl != kMoebelWahlStuehle && s.Sterne.isUnset()) {
         s.Sterne = DynamicValue::number(0);
     }
-    const MoebelKatalog& k = katalog(s, *e.moebelWahl);
+    const MoebelKatalog& k = katalog(s, *e.moebelWahl, e.stufe);
     for (int i = 0; i <= letzterArtikel(k); ++i) {
-        liste << eintrag(k, i);
+        e.eintraege << eintrag(k, i);
     }
-    return liste;
+    return e.eintraege;
+}
+
+bool listeVeraltet(const GameState& s, const Einkauf& e) {
+    return e.stufe != s.sterneStufe();
+}
+
+int angezeigteStufe(const GameState& s) {
+    return s.sterneStufe();
 }
 
 QStringList waehleStufe(GameState& s, Einkauf& e, int stufe) {
@@ -53,12 +61,13 @@ QStringList waehleMoebelArt(GameState& s, Einkauf& e, int moebelWahl) {
     return listeMoebel(s, e);
 }
 
-bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host,
-                 const std::function<void()>& zuwenigGeld) {
+bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host) {
     Filiale& f = s.aktFiliale();
-    const int stufe = s.sterneStufe();
-    if (!e.auswahl || !e.moebelWahl || *e.auswahl < 0 ||
-        *e.auswahl > letzterArtikel(katalog(s, *e.moebelWahl))) {
+    // The tier of the list as shown: the chosen entry names the piece, its
+    // price and its tier even if a load changed Sterne in between.
+    const int stufe = std::clamp(e.stufe, 0, kQualitaetsStufen - 1);
+    if (!e.auswahl || !e.moebelWahl || *e.auswahl < 0 || *e.auswahl >= e.eintraege.size() ||
+        *e.auswahl > letzterArtikel(katalog(s, *e.moebelWahl, stufe))) {
         host.meldung(QStringLiteral("Sie müssen ein Möbelstück auswählen!"));
         return false;
     }
@@ -71,19 +80,15 @@ bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host,
     }
     const bool stuhl = *e.moebelWahl == kMoebelWahlStuehle;
     const int i = *e.auswahl;
-    const MoebelKatalog& k = katalog(s, *e.moebelWahl);
+    const MoebelKatalog& k = katalog(s, *e.moebelWahl, stufe);
     const double preis = parseZahl(k.Preis[i]).value_or(0);
     // The money test comes before the seat test, so a player short of money
     // hears about the money even when no seat is free.
     if (s.geld() - preis < 0) {
-        if (zuwenigGeld) {
-            zuwenigGeld();
-        } else {
-            host.meldung(QStringLiteral("Sie haben zuwenig Geld!"));
-        }
+        host.zuwenigGeld();
         return false;
     }
-    const QString name = eintrag(k, i);
+    const QString& name = e.eintraege[i];
     if (stuhl) {
         // At or above the seats: a loaded game may hold more chairs than
         // seats, and that must not let a further chair in either.
@@ -143,6 +148,15 @@ int sternBreite(int qualitaet) {
     }
 }
 
+namespace {
+
+template <typename Stueck>
+MoebelZeile zeile(const Stueck& m) {
+    return {m.Name, m.Zustand, m.Qualitaet, QString::number(m.Zustand), sternBreite(m.Qualitaet)};
+}
+
+}  // namespace
+
 MoebelUebersicht fillUp(const GameState& s, MoebelListe& liste) {
     const Filiale& f = s.aktFiliale();
     MoebelUebersicht u;
@@ -150,10 +164,10 @@ MoebelUebersicht fillUp(const GameState& s, MoebelListe& liste) {
         QStringLiteral("Plätze für Stühle an den Tischen:") + QString::number(sitzplaetze(f));
     u.stuehleText = QStringLiteral("Anzahl Stühle: ") + QString::number(f.StuhlAnzahl);
     for (int i = 0; i < f.StuhlAnzahl && i < kMaxStuehle; ++i) {
-        u.zeilen.push_back({f.Stuehle[i].Name, f.Stuehle[i].Zustand, f.Stuehle[i].Qualitaet});
+        u.zeilen.push_back(zeile(f.Stuehle[i]));
     }
     for (int i = 0; i < f.TischAnzahl && i < kMaxTische; ++i) {
-        u.zeilen.push_back({f.Tische[i].Name, f.Tische[i].Zustand, f.Tische[i].Qualitaet});
+        u.zeilen.push_back(zeile(f.Tische[i]));
     }
     u.kosten = reparaturKosten(f);
     if (u.kosten != 0) {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +21,8 @@ inline constexpr int kMaxMoebelProFiliale = 60;
 struct Einkauf {
     std::optional<int> moebelWahl;  ///< 1 = chairs, 2 = tables; empty until first pressed
     std::optional<int> auswahl;     ///< chosen list entry = item index; empty = none
+    int stufe = 0;                  ///< the tier the list was filled with
+    QStringList eintraege;          ///< the list as shown
 };
 
 /// Option "1 Sterne".."3 Sterne" (stufe 0..2): sets Sterne and lists again.
@@ -35,11 +36,17 @@ QStringList waehleMoebelArt(GameState& s, Einkauf& e, int moebelWahl);
 /// Listing the tables turns an unset tier into tier 0 (it is saved that way).
 QStringList listeMoebel(GameState& s, Einkauf& e);
 
-/// "Kaufen" for the current branch. `zuwenigGeld` opens the "Sie haben zuwenig
-/// Geld!" notice box (no sound, no backdrop, the clock keeps running).
-/// Returns true when a piece was bought.
-bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host,
-                 const std::function<void()>& zuwenigGeld);
+/// Whether a load changed `Sterne` since the list was filled: the shop then
+/// ticks the saved tier and lists again, so that the list and the tier agree.
+bool listeVeraltet(const GameState& s, const Einkauf& e);
+
+/// The option the shop ticks: 0..2 for "1 Sterne".."3 Sterne".
+int angezeigteStufe(const GameState& s);
+
+/// "Kaufen" for the current branch. Short of money it opens the shop's notice
+/// box through the host. The piece is the entry the player chose: its name,
+/// price and tier are those of the list as shown. Returns true when bought.
+bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host);
 
 /// Seats of a branch: the places at all its tables.
 int sitzplaetze(const Filiale& f);
@@ -55,6 +62,8 @@ struct MoebelZeile {
     QString name;           ///< the piece's Name
     int16_t zustand = 0;    ///< condition in percent
     int16_t qualitaet = 0;  ///< tier 1..3
+    QString zustandText;    ///< the condition as shown
+    int sterne = 0;         ///< width of the star picture in pixels
 };
 
 /// Everything the furniture list shows for a branch.

@@ -1,5 +1,6 @@
 #include "gastrolux/model/rules_overview.h"
 
+#include "gastrolux/model/balken.h"
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/satisfaction.h"
 #include "gastrolux/model/staffcount.h"
@@ -12,7 +13,7 @@ ZufriedenheitsZeile zeile(double wert) {
     // After a settlement ZufPreise holds a markup such as 1.8868: its bar is
     // then only a few pixels wide, which is what the player sees until the
     // overview is activated again.
-    return {formatZahl(wert), static_cast<int>(rundeGerade(2 * wert))};
+    return {formatZahl(wert), balkenBreite(wert)};
 }
 
 /// Index of the current branch's house, or -1 for a slot with no valid house.
@@ -87,6 +88,7 @@ bool nachtraeglichKaufen(GameState& s, GameHost& host) {
     s.setGeld(s.geld() - h.Kaufpreis);
     h.Miete = 0;
     host.meldung(QStringLiteral("Sie haben die Filiale gekauft"));
+    host.geaendert(Bereich::Filialen);
     return true;
 }
 

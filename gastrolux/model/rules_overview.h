@@ -16,7 +16,7 @@ void uebersichtAktivieren(GameState& s);
 /// One satisfaction row: its value as text and the bar's width in pixels.
 struct ZufriedenheitsZeile {
     QString wert;    ///< the value in the general number format
-    int breite = 0;  ///< 2 pixels per point of the value
+    int breite = 0;  ///< 2 pixels per point of the value, at most 200
 };
 
 /// Everything the overview shows for the current branch.

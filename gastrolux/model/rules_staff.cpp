@@ -1,6 +1,7 @@
 #include "gastrolux/model/rules_staff.h"
 
-#include <QString>
+#include "gastrolux/model/balken.h"
+#include "gastrolux/model/numberformat.h"
 
 #include <algorithm>
 
@@ -14,7 +15,56 @@ int letzterBewerber(const GameState& s) {
     return std::min<int>(s.BewerberAnzahl, kMaxBewerber - 1);
 }
 
+WertZeile wertZeile(const char* beschriftung, int wert) {
+    return {QString::fromUtf8(beschriftung), QString::number(wert), balkenBreite(wert)};
+}
+
+QString alterText(int alter) {
+    return QString::number(alter) + QStringLiteral(" Jahre");
+}
+
 }  // namespace
+
+BewerberAnzeige bewerberAnzeige(const GameState& s, int pos) {
+    BewerberAnzeige a;
+    if (!bewerberVerfuegbar(s) || pos < 0 || pos > letzterBewerber(s)) {
+        a.leer = true;
+        a.hinweis = QStringLiteral(
+            "[Alle Bewerber auf dem Arbeitsmarkt sind bereits angestellt. Neue Bewerber gibt es "
+            "nicht.]");
+        return a;
+    }
+    const Angestellter& b = s.Bewerber[pos];
+    a.name = b.Name;
+    a.beruf = b.Beruf;
+    a.alter = alterText(b.Alter);
+    a.gehalt = QStringLiteral("Gehaltsforderung: ") + formatDollar(b.Gehalt);
+    a.werte = {wertZeile("Intelligenz", b.Intelligenz),
+               wertZeile("Zuverlässigkeit", b.Zuverlaessigkeit), wertZeile("Kochen", b.Kochen),
+               wertZeile("Servieren", b.Servieren)};
+    return a;
+}
+
+PersonalAnzeige personalAnzeige(const GameState& s, int pos) {
+    PersonalAnzeige a;
+    const Filiale& f = s.aktFiliale();
+    const int letzter = std::min<int>(f.AngestelltenAnzahl, kMaxAngestellte - 1);
+    if (letzter < 0 || pos < 0 || pos > letzter) {
+        a.leer = true;
+        a.hinweis = QStringLiteral("[Sie haben bisher noch keine Angestelleten]");
+        return a;
+    }
+    const Angestellter& m = f.Angestellte[pos];
+    a.name = m.Name;
+    a.beruf = m.Beruf;
+    a.alter = alterText(m.Alter);
+    a.gehalt = QStringLiteral("Gehalt: ") + formatDollar(m.Gehalt);
+    a.links = {wertZeile("Intelligenz", m.Intelligenz), wertZeile("Kochen", m.Kochen),
+               wertZeile("Motivation", m.Motivation)};
+    a.rechts = {wertZeile("Servieren", m.Servieren), wertZeile("Zufriedenheit", m.Zufriedenheit),
+                wertZeile("Zuverlässigkeit", m.Zuverlaessigkeit)};
+    return a;
+}
 
 bool bewerberVerfuegbar(const GameState& s) {
     for (int i = 0; i <= letzterBewerber(s); ++i) {
@@ -73,6 +123,7 @@ bool anstellen(GameState& s, int& pos, GameHost& host) {
     b.Vergeben = true;
     host.meldung(QStringLiteral("Sie haben ") + b.Name + QStringLiteral(" angestellt!"));
     blaettereBewerber(s, pos, true);
+    host.geaendert(Bereich::Personal);
     return true;
 }
 
@@ -112,11 +163,12 @@ bool entlassen(GameState& s, int& pos, GameHost& host) {
         f.Angestellte[i] = f.Angestellte[i + 1];
     }
     --f.AngestelltenAnzahl;
-    if (f.AngestelltenAnzahl < 0) {
-        return false;
+    const bool bleiben = f.AngestelltenAnzahl >= 0;
+    if (bleiben) {
+        pos = 0;
     }
-    pos = 0;
-    return true;
+    host.geaendert(Bereich::Personal);
+    return bleiben;
 }
 
 }  // namespace gastrolux

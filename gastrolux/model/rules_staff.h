@@ -5,7 +5,52 @@
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/host.h"
 
+#include <QString>
+
+#include <array>
+
 namespace gastrolux {
+
+/// One value of a person with its caption, its number and its bar.
+struct WertZeile {
+    QString beschriftung;  ///< "Intelligenz", "Kochen", ...
+    QString wert;          ///< the number
+    int breite = 0;        ///< the bar: 2 pixels per point, at most 200
+};
+
+/// What the labour market shows.
+struct BewerberAnzeige {
+    /// Every applicant is hired: the screen shows `hinweis` instead of a person.
+    bool leer = false;
+    QString hinweis;
+    QString name;
+    QString beruf;
+    QString alter;   ///< "28 Jahre"
+    QString gehalt;  ///< "Gehaltsforderung: 1038 $"
+    /// Intelligenz, Zuverlässigkeit, Kochen, Servieren, top to bottom.
+    std::array<WertZeile, 4> werte;
+};
+
+/// What the staff screen shows for the current branch.
+struct PersonalAnzeige {
+    /// The branch has no staff: the cover panel with `hinweis` hides the screen.
+    bool leer = false;
+    QString hinweis;
+    QString name;
+    QString beruf;
+    QString alter;   ///< "28 Jahre"
+    QString gehalt;  ///< "Gehalt: 1038 $"
+    /// Left column Intelligenz, Kochen, Motivation; right column Servieren,
+    /// Zufriedenheit, Zuverlässigkeit; each top to bottom.
+    std::array<WertZeile, 3> links;
+    std::array<WertZeile, 3> rechts;
+};
+
+/// The labour market's refresh: the applicant at `pos`.
+BewerberAnzeige bewerberAnzeige(const GameState& s, int pos);
+
+/// The staff screen's refresh for the current branch (after personalAnzeigen).
+PersonalAnzeige personalAnzeige(const GameState& s, int pos);
 
 /// Whether any applicant of the pool is still available.
 bool bewerberVerfuegbar(const GameState& s);

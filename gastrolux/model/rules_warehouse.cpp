@@ -43,6 +43,7 @@ void waehleLagerFiliale(GameState& s, const std::vector<int>& auswahl, GameHost&
             s.Lagerhaeuser[i].FilialeNr = static_cast<int16_t>(auswahl[i] - 1);
         }
     }
+    host.geaendert(Bereich::Lager);
     if (s.LagerAnzahl + 1 > kLagerZeilen) {
         host.systemMeldung(QStringLiteral(
             "Sie haben die maximale Anzahl Lager erreicht. Sie sind ein echter Gastrolux! 5000$ "

@@ -1,6 +1,7 @@
 // Tests of the furniture rules: the shop's lists and purchases with their
 // refusals in order, the furniture list's figures, the repair and scrolling.
 #include "gastrolux/model/catalogues.h"
+#include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/rules_furniture.h"
 
 #include "support/builders.h"
@@ -59,6 +60,7 @@ private slots:
     void buyChecksInOrder();
     void seventhChairAtTablesOfTwoAndFourIsRefused();
     void boughtPiecesCarryTierNameAndSeats();
+    void aLoadThatChangesTheTierKeepsThePieceChosen();
     void listFiguresAndRepair();
     void repairChargesTheCostShownBeforeTheClick();
     void emptyBranchShowsNothingToRepair();
@@ -134,13 +136,12 @@ void TestRulesFurniture::buyChecksInOrder() {
         e.auswahl = auswahl;
     }
     RecordingHost host;
-    int notizen = 0;
 
-    const bool gekauft = kaufeMoebel(*s, e, host, [&] { ++notizen; });
+    const bool gekauft = kaufeMoebel(*s, e, host);
 
     QCOMPARE(s->geld(), geldDanach);
     QCOMPARE(gekauft, meldung.isEmpty());
-    QCOMPARE(notizen, meldung == QStringLiteral("Form29") ? 1 : 0);
+    QCOMPARE(host.zuwenigGeldBoxen, meldung == QStringLiteral("Form29") ? 1 : 0);
     if (meldung.isEmpty() || meldung == QStringLiteral("Form29")) {
         QVERIFY(host.meldungen.isEmpty());
     } else {
@@ -157,16 +158,16 @@ void TestRulesFurniture::seventhChairAtTablesOfTwoAndFourIsRefused() {
     Einkauf e;
     waehleMoebelArt(*s, e, kMoebelWahlTische);
     e.auswahl = 0;  // kleiner Plastiktisch, 2 seats
-    QVERIFY(kaufeMoebel(*s, e, host, {}));
+    QVERIFY(kaufeMoebel(*s, e, host));
     e.auswahl = 2;  // großer Plastiktisch, 4 seats
-    QVERIFY(kaufeMoebel(*s, e, host, {}));
+    QVERIFY(kaufeMoebel(*s, e, host));
     waehleMoebelArt(*s, e, kMoebelWahlStuehle);
     for (int i = 0; i < 6; ++i) {
         e.auswahl = 2;  // kleiner Plastikstuhl, 40 $
-        QVERIFY(kaufeMoebel(*s, e, host, {}));
+        QVERIFY(kaufeMoebel(*s, e, host));
     }
     QVERIFY(host.meldungen.isEmpty());
-    QVERIFY(!kaufeMoebel(*s, e, host, {}));
+    QVERIFY(!kaufeMoebel(*s, e, host));
     QCOMPARE(host.meldungen, QStringList{kErstTische});
     QCOMPARE(s->aktFiliale().StuhlAnzahl, int16_t(6));
     QCOMPARE(s->geld(), 10000.0 - 80 - 200 - 6 * 40);
@@ -182,10 +183,10 @@ void TestRulesFurniture::boughtPiecesCarryTierNameAndSeats() {
     waehleStufe(*s, e, 2);
     waehleMoebelArt(*s, e, kMoebelWahlStuehle);
     e.auswahl = 0;
-    QVERIFY(kaufeMoebel(*s, e, host, {}));
+    QVERIFY(kaufeMoebel(*s, e, host));
     waehleMoebelArt(*s, e, kMoebelWahlTische);
     e.auswahl = 2;
-    QVERIFY(kaufeMoebel(*s, e, host, {}));
+    QVERIFY(kaufeMoebel(*s, e, host));
 
     const Filiale& f = s->Filialen[1];
     QCOMPARE(f.Stuehle[0].Name, QStringLiteral("Lederstuhl (180$)"));
@@ -197,6 +198,31 @@ void TestRulesFurniture::boughtPiecesCarryTierNameAndSeats() {
     QCOMPARE(f.Tische[1].Plaetze, int16_t(2));
     QCOMPARE(s->Filialen[0].StuhlAnzahl + s->Filialen[0].TischAnzahl, 0);
     QCOMPARE(s->geld(), 10000.0 - 180 - 480);
+}
+
+void TestRulesFurniture::aLoadThatChangesTheTierKeepsThePieceChosen() {
+    // The list shows the cheap tables; a load sets "3 Sterne" before "Kaufen".
+    auto s = filiale(10000);
+    RecordingHost host;
+    Einkauf e;
+    waehleMoebelArt(*s, e, kMoebelWahlTische);
+    e.auswahl = 1;
+    QVERIFY(!listeVeraltet(*s, e));
+    s->Sterne = DynamicValue::number(2);
+    QVERIFY(listeVeraltet(*s, e));
+    QCOMPARE(angezeigteStufe(*s), 2);
+    QVERIFY(kaufeMoebel(*s, e, host));
+    const Tisch& t = s->aktFiliale().Tische[0];
+    QCOMPARE(t.Name, e.eintraege[1]);
+    QCOMPARE(t.Qualitaet, int16_t(1));
+    QCOMPARE(t.Plaetze, s->TischKatalog[0].Plaetze[1]);
+    QCOMPARE(s->geld(), 10000 - parseZahl(s->TischKatalog[0].Preis[1]).value_or(0));
+    // Listing again brings the list in line with the tier and drops the choice.
+    listeMoebel(*s, e);
+    QVERIFY(!listeVeraltet(*s, e));
+    QVERIFY(!e.auswahl);
+    QCOMPARE(e.eintraege.first().section(QLatin1Char(' '), 0, 0),
+             s->TischKatalog[2].Bezeichnung[0].section(QLatin1Char(' '), 0, 0));
 }
 
 void TestRulesFurniture::listFiguresAndRepair() {

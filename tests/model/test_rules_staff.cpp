@@ -54,6 +54,7 @@ private slots:
     void pagingSkipsTakenAndWraps_data();
     void pagingSkipsTakenAndWraps();
     void hireCopiesTheApplicantAndMovesOn();
+    void displayTextsAndBars();
     void hiringInARowNeverShowsATakenApplicant();
     void nobodyLeftStopsPagingAndHiring();
     void twoHundredFirstEmployeeIsRefused();
@@ -118,6 +119,48 @@ void TestRulesStaff::hireCopiesTheApplicantAndMovesOn() {
     QCOMPARE(host.meldungen, QStringList{QStringLiteral("Sie haben B119 angestellt!")});
     QCOMPARE(pos, 2);  // wrapped to the lowest available applicant
     QCOMPARE(s->geld(), 3000.0);
+}
+
+void TestRulesStaff::displayTextsAndBars() {
+    auto s = spiel();
+    Angestellter& b = s->Bewerber[7];
+    b.Intelligenz = 99;
+    const BewerberAnzeige a = bewerberAnzeige(*s, 7);
+    QVERIFY(!a.leer);
+    QCOMPARE(a.name, QStringLiteral("B7"));
+    QCOMPARE(a.alter, QStringLiteral("27 Jahre"));
+    QCOMPARE(a.gehalt, QStringLiteral("Gehaltsforderung: 707 $"));
+    QStringList zeilen;
+    for (const WertZeile& z : a.werte) {
+        zeilen << z.beschriftung + QLatin1Char('=') + z.wert + QLatin1Char('/') +
+                      QString::number(z.breite);
+    }
+    QCOMPARE(zeilen, (QStringList{"Intelligenz=99/198", "Zuverlässigkeit=13/26", "Kochen=14/28",
+                                  "Servieren=15/30"}));
+
+    // The staff screen: its cover text while nobody works there.
+    PersonalAnzeige p = personalAnzeige(*s, 0);
+    QVERIFY(p.leer);
+    QCOMPARE(p.hinweis, QStringLiteral("[Sie haben bisher noch keine Angestelleten]"));
+    RecordingHost host;
+    int pos = 7;
+    QVERIFY(anstellen(*s, pos, host));
+    Angestellter& m = s->aktFiliale().Angestellte[0];
+    m.Zuverlaessigkeit = 250;  // only a damaged savegame holds such a value
+    p = personalAnzeige(*s, 0);
+    QVERIFY(!p.leer);
+    QCOMPARE(p.gehalt, QStringLiteral("Gehalt: 707 $"));
+    QCOMPARE(p.links[2].beschriftung + p.links[2].wert, QStringLiteral("Motivation50"));
+    QCOMPARE(p.rechts[1].beschriftung + p.rechts[1].wert, QStringLiteral("Zufriedenheit50"));
+    QCOMPARE(p.rechts[2].wert, QStringLiteral("250"));
+    QCOMPARE(p.rechts[2].breite, 200);  // never wider than the bar's frame
+
+    // Once the pool is empty the market says so instead of showing a person.
+    for (int i = 0; i <= 119; ++i) {
+        s->Bewerber[i].Vergeben = true;
+    }
+    QVERIFY(bewerberAnzeige(*s, 0).leer);
+    QVERIFY(!bewerberAnzeige(*s, 0).hinweis.isEmpty());
 }
 
 void TestRulesStaff::hiringInARowNeverShowsATakenApplicant() {

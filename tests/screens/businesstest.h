@@ -1,12 +1,17 @@
-// Helpers of the business screens' tests (menu, trends, advertising, bank): a game
-// with branches on offered houses, the month's end with its report closed, and
-// pictures of the main window for looking at the screens.
+// Helpers of the business screens' tests: a game with branches on offered houses
+// or written into a running game, the month's end with its report closed, the
+// screens as the main window registered them, and pictures of the main window for
+// looking at the screens.
 #pragma once
 
+#include "gastrolux/model/numberformat.h"
 #include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/viewscreen.h"
+#include "gastrolux/screens/frame/topbar.h"
 #include "screens/screentest.h"
 #include "support/builders.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPainter>
@@ -57,6 +62,43 @@ T* seiteAls(LaufendesSpiel& spiel, Ansicht a) {
     return seite;
 }
 
+/// Lets the clock run without days passing: a day's incident would open a
+/// message nobody answers in the middle of a test.
+inline void ohneTage(LaufendesSpiel& spiel) {
+    QObject::disconnect(&spiel.w->timer2(), &QTimer::timeout, nullptr, nullptr);
+}
+
+/// A branch in house `haus` of the real city, made the current one.
+inline Filiale& eroeffneFiliale(LaufendesSpiel& spiel, const QString& name, int miete = 1200,
+                                int kaufpreis = 52000, int haus = 3) {
+    GameState& s = *spiel.s;
+    const int i = ++s.FilialenAnzahl;
+    Filiale& f = s.Filialen[i];
+    f = Filiale{};
+    f.Name = name;
+    f.HausNr = static_cast<int16_t>(haus);
+    f.AngestelltenAnzahl = -1;
+    f.GerichtAnzahl = -1;
+    s.Haeuser[haus].Angebot = kNichtAngeboten;
+    s.Haeuser[haus].Miete = miete;
+    s.Haeuser[haus].Kaufpreis = kaufpreis;
+    s.AktFiliale = static_cast<int16_t>(i);
+    spiel.w->zeigeFilialName();
+    // The player found the house through "Suchen", which takes the first hint away.
+    spiel.w->suchPanel()->hinweisWeg();
+    return f;
+}
+
+/// The content screen the main window shows for view `a`.
+template <typename Screen>
+Screen* seite(LaufendesSpiel& spiel, Ansicht a) {
+    auto* seite = dynamic_cast<Screen*>(spiel.w->seite(a));
+    if (!seite) {
+        qFatal("no screen registered for the view");
+    }
+    return seite;
+}
+
 /// The control `name` inside w; fails the test when it is missing.
 template <class T>
 T* kind(QWidget* w, const char* name) {
@@ -84,6 +126,10 @@ inline void foto(QWidget* fenster, const QString& name) {
     p.end();
     QDir().mkpath(ordner);
     bild.save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+inline void foto(QWidget& fenster, const QString& name) {
+    foto(&fenster, name);
 }
 
 }  // namespace gastrolux::test

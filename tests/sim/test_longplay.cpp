@@ -166,7 +166,7 @@ private:
             const Filiale& f = s_.Filialen[filiale];
             while (ist < soll && f.TischAnzahl + f.StuhlAnzahl < kMaxMoebelProFiliale &&
                    s_.geld() - preis > kReserve) {
-                QVERIFY(kaufeMoebel(s_, e, host_, nullptr));
+                QVERIFY(kaufeMoebel(s_, e, host_));
             }
         };
         const Filiale& f = s_.Filialen[filiale];

@@ -20,6 +20,11 @@ void RecordingHost::sound(Sound s) {
     log << QStringLiteral("sound");
 }
 
+void RecordingHost::zuwenigGeld() {
+    ++zuwenigGeldBoxen;
+    log << QStringLiteral("zuwenigGeld");
+}
+
 void RecordingHost::uhrStopp() {
     laeuft = false;
     log << QStringLiteral("uhrStopp");

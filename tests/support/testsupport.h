@@ -21,6 +21,8 @@ public:
     void meldung(const QString& text) override;
     void systemMeldung(const QString& text) override;
     void sound(Sound s) override;
+    /// Counts the shop's notice box in `zuwenigGeldBoxen`, logged as "zuwenigGeld".
+    void zuwenigGeld() override;
     void uhrStopp() override;
     void uhrStart() override;
     bool uhrLaeuft() const override { return laeuft; }
@@ -36,6 +38,7 @@ public:
     bool laeuft = true;
     bool beendet = false;
     int berichte = 0;
+    int zuwenigGeldBoxen = 0;
     /// Called inside meldung(), e.g. to look at the state while the box is open.
     std::function<void(const QString&)> beiMeldung;
 };

@@ -21,11 +21,17 @@
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/furnishing/furniturelistscreen.h"
+#include "gastrolux/screens/furnishing/shoppanel.h"
 #include "gastrolux/screens/menu/menuscreen.h"
 #include "gastrolux/screens/options/optionsscreen.h"
+#include "gastrolux/screens/overview/overviewscreen.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
+#include "gastrolux/screens/staff/labourmarketscreen.h"
+#include "gastrolux/screens/staff/staffscreen.h"
 #include "gastrolux/screens/title/welcomescreen.h"
 #include "gastrolux/screens/trends/trendsscreen.h"
+#include "gastrolux/screens/warehouses/warehousescreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -197,6 +203,12 @@ void MainWindow::erzeugeAnsichten() {
     auto* bank = new BankScreen(*kontext_, this, rechts_);
     registriere(bank);
     registrierePanel(Seitenpanel::Bank, bank->panel());
+    registrierePanel(Seitenpanel::Laden, new ShopPanel(*kontext_, rechts_));
+    registriere(new FurnitureListScreen(*kontext_, this));
+    registriere(new WarehouseScreen(*kontext_, this));
+    registriere(new LabourMarketScreen(*kontext_, this));
+    registriere(new StaffScreen(*kontext_, this));
+    registriere(new OverviewScreen(*kontext_, this));
 }
 
 bool MainWindow::neuesSpiel(const std::function<void(int)>& fortschritt, QString& fehler) {

@@ -2,6 +2,7 @@
 
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/common/modal.h"
+#include "gastrolux/screens/common/noticebox.h"
 #include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/common/soundplayer.h"
 #include "gastrolux/screens/frame/mainwindow.h"
@@ -22,6 +23,13 @@ void ScreenHost::systemMeldung(const QString& text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Gastrolux"), text, QMessageBox::Ok,
                     &w_);
     w_.modal().ausfuehren(box, {.stadtVerstecken = false});
+}
+
+void ScreenHost::zuwenigGeld() {
+    gezeigt_ << QStringLiteral("Sie haben zuwenig Geld!");
+    // Its own small window: no sound, no backdrop, and the clock runs on.
+    NoticeBox box(&w_);
+    box.zeige();
 }
 
 void ScreenHost::sound(Sound s) {

@@ -16,6 +16,7 @@ public:
 
     void meldung(const QString& text) override;
     void systemMeldung(const QString& text) override;
+    void zuwenigGeld() override;
     void sound(Sound s) override;
     void uhrStopp() override;
     void uhrStart() override;

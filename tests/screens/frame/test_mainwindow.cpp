@@ -201,12 +201,18 @@ void TestMainWindow::mitFilialeAnsichten() {
         QCOMPARE(ansichtName(spiel.s->Ansicht), namen[e]);
         QCOMPARE(w.topBar()->titel()->text(), namen[e]);
         QVERIFY(!w.stadt()->isVisible());
-        // Views with a screen of their own show it instead of the empty area.
+        // A view with a screen of its own shows it; the others the empty area.
         const Ansicht a = *ansichtAusName(namen[e]);
-        QCOMPARE(w.leereAnsicht()->isVisible(), w.seite(a) == nullptr);
+        ViewScreen* eigene = w.seite(a);
+        QCOMPARE(w.leereAnsicht()->isVisible(), eigene == nullptr);
+        if (eigene) {
+            QVERIFY(dynamic_cast<QWidget*>(eigene)->isVisible());
+        }
+        // A view with a panel of its own puts it in the search panel's place.
         const Seitenpanel panel = ansichtZeile(a).panel;
-        QCOMPARE(w.suchPanel()->isVisible(),
-                 panel != Seitenpanel::Werbeverlauf && panel != Seitenpanel::Bank);
+        QCOMPARE(w.suchPanel()->isVisible(), panel != Seitenpanel::Werbeverlauf &&
+                                                 panel != Seitenpanel::Bank &&
+                                                 panel != Seitenpanel::Laden);
         QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
     }
     w.menuKlick(0);

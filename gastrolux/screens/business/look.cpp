@@ -1,0 +1,31 @@
+#include "gastrolux/screens/business/look.h"
+
+#include "gastrolux/screens/common/pictures.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace gastrolux {
+
+QImage geschaeftsHintergrund(const QString& ordner) {
+    return ladeBild(ordner, QStringLiteral("content.png"), {559, 480}, QColor(44, 30, 30));
+}
+
+QImage bannerBild(const QString& ordner) {
+    return ladeBild(ordner, QStringLiteral("banner.png"), {500, 30}, QColor(224, 176, 82));
+}
+
+QImage balkenBild(const QString& ordner) {
+    return ladeBild(ordner, QStringLiteral("bar.png"), {200, 20}, QColor(240, 200, 40));
+}
+
+QImage sterneBild(const QString& ordner) {
+    return ladeBild(ordner, QStringLiteral("stars.png"), {110, 25}, QColor(240, 200, 40));
+}
+
+void maleHintergrund(QWidget* w, const QImage& bild) {
+    QPainter p(w);
+    p.drawImage(0, 0, bild);
+}
+
+}  // namespace gastrolux

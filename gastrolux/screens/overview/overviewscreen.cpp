@@ -1,0 +1,61 @@
+#include "gastrolux/screens/overview/overviewscreen.h"
+
+#include "gastrolux/model/rules_overview.h"
+#include "gastrolux/screens/business/look.h"
+#include "gastrolux/screens/business/valuebar.h"
+#include "gastrolux/screens/common/screencontext.h"
+
+#include "glanzknopf/pmbutton.h"
+
+namespace gastrolux {
+
+OverviewScreen::OverviewScreen(ScreenContext& k, QWidget* parent)
+    : ContentScreen(k, {Bereich::Filialen, Bereich::Personal, Bereich::Lager, Bereich::Moebel},
+                    parent) {
+    ui_.setupUi(this);
+    setGeometry(kFlaeche);
+    hintergrund_ = geschaeftsHintergrund(k_.ordner);
+    const QImage banner = bannerBild(k_.ordner);
+    ui_.Banner1->setBild(banner);
+    ui_.Banner2->setBild(banner);
+    const QImage balken = balkenBild(k_.ordner);
+    for (ValueBar* b : {ui_.Balken0, ui_.Balken1, ui_.Balken2, ui_.Balken3}) {
+        b->setBild(balken);
+    }
+    connect(ui_.NachtraeglichKaufen, &Glanzknopf::pmbutton::Click, this, &OverviewScreen::kaufen);
+}
+
+void OverviewScreen::zeigen() {
+    uebersichtAktivieren(k_.s);
+    ContentScreen::zeigen();
+}
+
+void OverviewScreen::aktualisieren() {
+    const UebersichtDaten d = uebersichtDaten(k_.s);
+    ui_.Ueberschrift1->setText(d.ueberschrift);
+    ui_.MieteL->setText(d.miete);
+    ui_.NachtraeglichKaufen->setVisible(d.nachtraeglichKaufen);
+    ui_.KaufpreisL->setText(d.kaufpreis);
+    ui_.BedienungenL->setText(d.bedienungen);
+    ui_.KoecheL->setText(d.koeche);
+    ui_.AushilfenL->setText(d.aushilfen);
+    ui_.LagerL->setText(d.lager);
+    ui_.Ueberschrift2->setText(d.zufriedenheitUeberschrift);
+    ui_.Balken0->setWert(d.personal.breite, d.personal.wert);
+    ui_.Balken1->setWert(d.einrichtung.breite, d.einrichtung.wert);
+    ui_.Balken2->setWert(d.preise.breite, d.preise.wert);
+    ui_.Balken3->setWert(d.gesamt.breite, d.gesamt.wert);
+    ui_.Gaeste->setText(d.gaeste);
+    ui_.Einnahmen->setText(d.einnahmen);
+}
+
+void OverviewScreen::kaufen() {
+    nachtraeglichKaufen(k_.s, k_.host);
+    aktualisieren();
+}
+
+void OverviewScreen::paintEvent(QPaintEvent*) {
+    maleHintergrund(this, hintergrund_);
+}
+
+}  // namespace gastrolux
