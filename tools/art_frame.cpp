@@ -599,8 +599,10 @@ QImage valueBar() {
 }
 
 QImage stars() {
-    QImage img = canvas(110, 25, kContentBack);
-    fillNoisy(img, img.rect(), kContentBack, 2, 701);
+    // Transparent around the stars: they sit on the shop panel and in the
+    // furniture list's window, two different backgrounds.
+    QImage img(110, 25, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // Whole stars at x 2..27, 43..68 and 84..109: cut at 29, 70 and 110 pixels they show
@@ -622,7 +624,6 @@ QImage stars() {
         p.drawPolygon(star);
     }
     p.end();
-    liftBlack(img, img.rect());
     return img;
 }
 

@@ -77,7 +77,8 @@ QString readme(const std::vector<artui::Picture>& pictures) {
         "| date `DatumL2` | (38, 50) 164 x 24 |\n"
         "| view title `Label6` (slides from x 560 to 352) | y 50, 24 high, panel to the right edge "
         "|\n\n"
-        "bar.png and stars.png have the background colour of content.png, RGB (44, 30, 30).\n");
+        "bar.png has the background colour of content.png, RGB (44, 30, 30); stars.png is "
+        "transparent around its stars.\n");
     return t;
 }
 

@@ -81,7 +81,9 @@ bool saveBmp(const QImage& img, const QString& path) {
 }
 
 bool savePng(const QImage& img, const QString& path) {
-    return img.convertToFormat(QImage::Format_RGB888).save(path, "PNG", 9);
+    // A picture with transparent parts keeps them; every other one is stored opaque.
+    const QImage::Format f = img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888;
+    return img.convertToFormat(f).save(path, "PNG", 9);
 }
 
 QImage canvas(int w, int h, const QColor& c) {

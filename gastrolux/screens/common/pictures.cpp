@@ -8,7 +8,9 @@ QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
                 const QColor& ersatz) {
     QImage bild(datei(ordner, QStringLiteral("res/") + name));
     if (!bild.isNull()) {
-        return bild.convertToFormat(QImage::Format_RGB32);
+        // A picture with transparent parts keeps them (the stars).
+        return bild.convertToFormat(bild.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
     }
     QImage leer(ersatzGroesse, QImage::Format_RGB32);
     leer.fill(ersatz);
