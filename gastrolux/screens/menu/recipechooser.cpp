@@ -55,7 +55,7 @@ std::optional<RezeptHaken> RecipeChooser::waehlen() {
     if (k_.modal.ausfuehren(*this) != QDialog::Accepted) {
         return std::nullopt;
     }
-    return haken_;
+    return bestaetigt_;
 }
 
 int RecipeChooser::listenOben() const {
@@ -112,6 +112,7 @@ void RecipeChooser::zeigeZeile(int zeile) {
 void RecipeChooser::ok() {
     if (rezeptWahlOk(k_.s, haken_, k_.host)) {
         scroll_.stop();
+        bestaetigt_ = haken_;
         accept();
         return;
     }

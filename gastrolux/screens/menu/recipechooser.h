@@ -58,6 +58,9 @@ private:
     std::unique_ptr<Ui::RecipeChooser> ui_;
     std::vector<QLabel*> zeilen_;
     RezeptHaken haken_;
+    /// The ticks confirmed by "OK": an activation after the chooser closed
+    /// shows the old menu again, but must not undo the choice.
+    RezeptHaken bestaetigt_;
     QTimer scroll_;
     int richtung_ = 0;  ///< -1 up, +1 down while an arrow is held
     int markiert_ = -1;
