@@ -109,25 +109,6 @@ T* kind(QWidget* w, const char* name) {
     return c;
 }
 
-/// With GASTROLUX_SCREENSHOTS set to a folder, saves what the player sees: the
-/// main window with every open dialog over it.
-inline void foto(QWidget* fenster, const QString& name) {
-    const QString ordner = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
-    if (ordner.isEmpty()) {
-        return;
-    }
-    QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QPainter p(&bild);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != fenster && w->isVisible() && qobject_cast<QDialog*>(w)) {
-            p.drawPixmap(w->mapToGlobal(QPoint()) - fenster->mapToGlobal(QPoint()), w->grab());
-        }
-    }
-    p.end();
-    QDir().mkpath(ordner);
-    bild.save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 inline void foto(QWidget& fenster, const QString& name) {
     foto(&fenster, name);
 }

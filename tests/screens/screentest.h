@@ -12,9 +12,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -165,5 +167,24 @@ struct LaufendesSpiel {
     }
     const QStringList& meldungen() const { return w->host().gezeigteMeldungen(); }
 };
+
+/// With GASTROLUX_SCREENSHOTS set to a folder, saves what the player sees: the
+/// main window with every open dialog over it.
+inline void foto(QWidget* fenster, const QString& name) {
+    const QString ordner = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
+    if (ordner.isEmpty()) {
+        return;
+    }
+    QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&bild);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster && w->isVisible() && qobject_cast<QDialog*>(w)) {
+            p.drawPixmap(w->mapToGlobal(QPoint()) - fenster->mapToGlobal(QPoint()), w->grab());
+        }
+    }
+    p.end();
+    QDir().mkpath(ordner);
+    bild.save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 }  // namespace gastrolux::test

@@ -51,25 +51,6 @@ struct Optionen : LaufendesSpiel {
     }
 };
 
-/// What the player sees, for looking at the screens: the game window with every
-/// open dialog over it, saved when GASTROLUX_SCREENSHOTS names a folder.
-void foto(QWidget* fenster, const QString& name) {
-    const QString ordner = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
-    if (ordner.isEmpty()) {
-        return;
-    }
-    QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QPainter p(&bild);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != fenster && w->isVisible() && qobject_cast<QDialog*>(w)) {
-            p.drawPixmap(w->mapToGlobal(QPoint()) - fenster->mapToGlobal(QPoint()), w->grab());
-        }
-    }
-    p.end();
-    QDir().mkpath(ordner);
-    bild.save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 QByteArray lies(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
