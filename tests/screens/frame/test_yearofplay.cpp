@@ -4,12 +4,8 @@
 // deposit and shares, every view of the menu strip, twelve month ends and the
 // save dialog. A second, fresh window then loads that savegame from the title
 // screen, and the game it shows saves to the same file, its date aside.
-//
-// Furnishing, hiring and the warehouse assignment call the rules their
-// screens call, with the messages answered in the game's message box.
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/rules_furniture.h"
-#include "gastrolux/model/rules_staff.h"
 #include "gastrolux/model/rules_warehouse.h"
 #include "gastrolux/screens/advertising/advertisingscreen.h"
 #include "gastrolux/screens/bank/bankpanel.h"
@@ -19,14 +15,16 @@
 #include "gastrolux/screens/frame/menustrip.h"
 #include "gastrolux/screens/frame/screenframe.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/furnishing/shoppanel.h"
 #include "gastrolux/screens/menu/menuscreen.h"
 #include "gastrolux/screens/menu/recipechooser.h"
-#include "gastrolux/screens/options/cheatdialog.h"
 #include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/optionsscreen.h"
 #include "gastrolux/screens/options/savedialog.h"
+#include "gastrolux/screens/staff/labourmarketscreen.h"
 #include "gastrolux/screens/title/gamestart.h"
 #include "gastrolux/screens/title/titlescreen.h"
+#include "gastrolux/screens/warehouses/warehousescreen.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -142,18 +140,6 @@ struct Partie {
     MainWindow& w() const { return *start->hauptfenster(); }
     OptionsScreen* optionen() const {
         return static_cast<OptionsScreen*>(w().seite(Ansicht::Optionen));
-    }
-    /// A code typed into the options screen's cheat dialog.
-    void cheat(Spieler& sp, const QString& code) {
-        menue(w(), MenuEintrag::Optionen);
-        sp.dann([code](QWidget* d) {
-            auto* dialog = qobject_cast<CheatDialog*>(d);
-            QVERIFY(dialog);
-            dialog->ui.Text1->setText(code);
-            emit dialog->ui.Command1->Click();
-        });
-        emit optionen()->ui.Command6->Click();
-        QCOMPARE(sp.offen(), 0);
     }
     /// "Spiel speichern" on the options screen under `name`.
     void speichere(const QString& ordner, const QString& name) {
@@ -274,33 +260,52 @@ void TestYearOfPlay::werbeUndBank(Partie& p, Spieler& sp) {
 void TestYearOfPlay::richteEin(Partie& p) {
     MainWindow& w = p.w();
     GameState& s = *p.s;
-    // The rules of the furnishing shop and the labour market, for each branch
-    // as the top bar's arrow makes it current.
-    int bewerber = 0;
+    // Each branch, made current by the top bar's arrow, gets four tables and
+    // the chairs for their seats from the shop's first tier, then a cook, a
+    // waiter and an Aushilfe from the labour market.
     for (int filiale : {0, 1}) {
         emit w.topBar()->pfeil(true)->gedrueckt({3, 3});
         QCOMPARE(int(s.AktFiliale), filiale);
-        Einkauf e;
-        waehleStufe(s, e, 0);
-        QVERIFY(!waehleMoebelArt(s, e, kMoebelWahlTische).isEmpty());
-        e.auswahl = 0;
+
+        menue(w, MenuEintrag::Einrichtung);
+        auto* laden = w.findChild<ShopPanel*>();
+        QVERIFY(laden && laden->isVisible());
+        QTest::mouseClick(laden->ui().Option1, Qt::LeftButton);
+        emit laden->ui().Tische->Click();
+        klickeListe(laden->ui().List1, 0);
         for (int t = 0; t < 4; ++t) {
-            QVERIFY(kaufeMoebel(s, e, w.host()));
+            emit laden->ui().Kaufen->Click();
         }
-        QVERIFY(!waehleMoebelArt(s, e, kMoebelWahlStuehle).isEmpty());
-        e.auswahl = 0;
-        while (s.aktFiliale().StuhlAnzahl < sitzplaetze(s.aktFiliale())) {
-            QVERIFY(kaufeMoebel(s, e, w.host()));
+        QCOMPARE(s.aktFiliale().TischAnzahl, int16_t(4));
+        emit laden->ui().Stuehle->Click();
+        klickeListe(laden->ui().List1, 0);
+        for (int n = 0; s.aktFiliale().StuhlAnzahl < sitzplaetze(s.aktFiliale()); ++n) {
+            QVERIFY(n < 40);
+            emit laden->ui().Kaufen->Click();
         }
-        for (int n = 0; n < 3; ++n) {
-            QVERIFY(anstellen(s, bewerber, w.host()));
+
+        menue(w, MenuEintrag::Arbeitsmarkt);
+        auto* markt = dynamic_cast<LabourMarketScreen*>(w.seite(Ansicht::Arbeitsmarkt));
+        QVERIFY(markt && markt->isVisible());
+        for (const QString& beruf :
+             {QStringLiteral("Koch"), QStringLiteral("Service"), QStringLiteral("Aushilfe")}) {
+            for (int n = 0; markt->ui().BerufL->text() != beruf; ++n) {
+                QVERIFY(n < kMaxBewerber);
+                markt->ui().Weiter->click();
+            }
+            const int16_t vorher = s.aktFiliale().AngestelltenAnzahl;
+            emit markt->ui().Anstellen->Click();
+            QCOMPARE(s.aktFiliale().AngestelltenAnzahl, int16_t(vorher + 1));
         }
         QCOMPARE(s.aktFiliale().AngestelltenAnzahl, int16_t(2));
-        QCOMPARE(s.aktFiliale().TischAnzahl, int16_t(4));
     }
-    // The warehouse serves the first branch (entry 0 is "[nicht ausgewählt]").
-    waehleLagerFiliale(s, {1}, w.host());
-    w.host().geaendert(Bereich::Lager);
+    // The warehouse serves the first branch: one step down its list from
+    // "[nicht ausgewählt]".
+    menue(w, MenuEintrag::Lager);
+    auto* lager = dynamic_cast<WarehouseScreen*>(w.seite(Ansicht::Lagerzuteilung));
+    QVERIFY(lager && lager->isVisible());
+    QTest::keyClick(lager->liste(0), Qt::Key_Down);
+    QCOMPARE(lager->liste(0)->currentText(), s.Filialen[0].Name);
     QVERIFY(hatLager(s, 0));
     QVERIFY(!hatLager(s, 1));
 }
@@ -381,15 +386,8 @@ void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
 
         // Twelve month ends by the top bar's button; the shares are sold in the sixth.
         BankScreen* bank = dynamic_cast<BankScreen*>(p.w().seite(Ansicht::BankAktien));
+        const double vorDemJahr = s.geld();
         for (int m = 1; m <= 12; ++m) {
-            // Two young branches lose money for a while; the player helps
-            // out through the options screen's cheat entry.
-            if (s.geld() < 15000) {
-                const double vorher = s.geld();
-                p.cheat(sp, QStringLiteral("Show me a vault full of ducats!!"));
-                QCOMPARE(s.geld(), vorher + 100000);
-                menue(p.w(), MenuEintrag::Stadtuebersicht);
-            }
             emit p.w().topBar()->monatKnopf()->gedrueckt({5, 5});
             QCOMPARE(p.beendet, 0);
             if (m == 6) {
@@ -402,7 +400,12 @@ void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
             }
         }
         QCOMPARE(s.Datum, QDate(anfang.year() + 1, anfang.month(), 1));
-        QVERIFY(s.geld() > -1000);
+        // Both branches have guests and earn; the chain ends the year richer.
+        for (int filiale : {0, 1}) {
+            QVERIFY(s.Filialen[filiale].GaesteMonat > 0);
+            QVERIFY(s.Filialen[filiale].Umsatz > 0);
+        }
+        QVERIFY(s.geld() > vorDemJahr);
         // The deposit has run its twelve months and paid out.
         QCOMPARE(s.FestgeldMonate, int16_t(0));
         QVERIFY(std::any_of(p.w().host().gezeigteMeldungen().begin(),
