@@ -75,4 +75,14 @@ void LoadDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void LoadDialog::showEvent(QShowEvent* event) {
+    // QDialog centres itself on its parent whenever it shows; over the
+    // options screen the dialog keeps the place its form gives it.
+    if (isWindow()) {
+        QDialog::showEvent(event);
+    } else {
+        QWidget::showEvent(event);
+    }
+}
+
 }  // namespace gastrolux

@@ -218,6 +218,10 @@ void TestOptions::loadingReplacesTheGameThenOneDayPasses() {
     QVERIFY(d->isVisible());
     QCOMPARE(d->markierung(), QString());
     QVERIFY(d->ui.Shape1->isHidden());
+    // It covers the options screen as the save dialog does, not centred
+    // somewhere under the right-hand panel.
+    QCOMPARE(d->geometry(), o.seite->speichernDialog()->geometry());
+    QVERIFY(o.seite->rect().contains(d->geometry()));
     QCOMPARE(eintraege(d->ui.List1), QStringList{"Mai"});
     foto(o.w.get(), QStringLiteral("options-load"));
     d->ui.List1->setCurrentRow(0);
