@@ -4,7 +4,8 @@
 # welcome screen, "Optionen" and "Spiel speichern", and checks that the
 # savegame landed in the player's data folder and nothing in the prefix.
 #   bash scripts/installcheck.sh [build dir]      (default: build/test)
-# Needs xvfb-run and xdotool. As root the game runs as the user "nobody".
+# Runs as a CTest test; needs xvfb-run and xdotool (scripts/deps.sh).
+# As root the game runs as the user "nobody".
 # GASTROLUX_GRAB=/some/prefix keeps what the screen showed every three seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,28 +32,44 @@ fi
 
 cat > "$tmp/spiel.sh" <<SKRIPT
 #!/usr/bin/env bash
-# One click at (x, y) of the game window, then a pause for the game to answer.
-klick() { xdotool mousemove --sync "\$1" "\$2" click 1; sleep "\${3:-2}"; }
+set -euo pipefail
+# Waits until the game shows n windows of its own (the screen frame, plus one
+# per open dialog); a slow machine only makes it wait longer.
+fenster() {
+    for _ in \$(seq 360); do
+        [ "\$(xdotool search --onlyvisible --class '[Gg]astrolux' 2>/dev/null | wc -l)" -eq "\$1" ] && return 0
+        sleep 0.5
+    done
+    echo "FAIL: the game never showed \$1 window(s)" >&2
+    exit 1
+}
+# One click at (x, y) of the game window, then a short pause for the game to answer.
+klick() { xdotool mousemove --sync "\$1" "\$2" click 1; sleep "\${3:-1}"; }
 HOME=$tmp/home XDG_DATA_HOME=$tmp/home/.local/share GASTROLUX_STUMM=1 \
     ASAN_OPTIONS=detect_leaks=0 GASTROLUX_GRAB=${GASTROLUX_GRAB:-} $tmp/prefix/bin/gastrolux --window &
 spiel=\$!
-for _ in \$(seq 60); do
-    xdotool search --name Gastrolux >/dev/null 2>&1 && break
-    sleep 0.5
-done
-sleep 3
-klick 399 261 15    # title screen: "Neues Spiel"; the setup takes a while
+fenster 1
+sleep 2
+klick 399 261       # title screen: "Neues Spiel"
+fenster 2           # the setup has finished when the welcome screen shows
+sleep 1
 klick 272 475       # welcome screen: "Schließen"
+fenster 1
 klick 30 562        # menu strip: "Optionen"
 klick 340 153       # "Spiel speichern"
-klick 321 202 1     # the name box
+klick 321 202       # the name box
 xdotool type --delay 50 "Installiert"
 sleep 1
 klick 206 523       # "Speichern"
+for _ in \$(seq 60); do
+    [ -f "$tmp/home/.local/share/Gastrolux/save/Installiert.sav" ] && break
+    sleep 0.5
+done
 kill \$spiel
 SKRIPT
 chmod 755 "$tmp/spiel.sh"
-"${als[@]}" xvfb-run -a -s "-screen 0 800x600x24" "$tmp/spiel.sh"
+# The game draws on the virtual display, whatever platform the caller chose.
+env -u QT_QPA_PLATFORM "${als[@]}" xvfb-run -a -s "-screen 0 800x600x24" "$tmp/spiel.sh"
 
 daten="$tmp/home/.local/share/Gastrolux/save/Installiert.sav"
 if [ ! -f "$daten" ]; then
