@@ -21,6 +21,7 @@
 #endif
 
 using namespace gastrolux;
+using gastrolux::test::lies;
 using gastrolux::test::SeededRandom;
 
 namespace {
@@ -167,14 +168,6 @@ QByteArrayList zeilenVon(const QByteArray& b) {
 
 QByteArray ausZeilen(const QByteArrayList& z) {
     return z.join("\r\n") + "\r\n";
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return QByteArray();
-    }
-    return f.readAll();
 }
 
 // Line numbers of the played game's file, counted along the layout: two lots,

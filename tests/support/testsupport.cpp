@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include <QFile>
+
 namespace gastrolux::test {
 
 void RecordingHost::meldung(const QString& text) {
@@ -66,6 +68,11 @@ void RecordingHost::geaendert(Bereich bereich) {
                                          "Moebel",  "Personal", "Speisekarte", "Lager",
                                          "Werbung", "Bank",     "Tempo"};
     log << QStringLiteral("geaendert:") + QString::fromLatin1(kNamen[static_cast<int>(bereich)]);
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace gastrolux::test

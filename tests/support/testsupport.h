@@ -5,6 +5,7 @@
 #include "gastrolux/model/host.h"
 #include "gastrolux/model/random.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,9 @@ private:
     size_t pos_ = 0;
     bool exhausted_ = false;
 };
+
+/// The whole content of the file at `pfad`; empty when it cannot be read.
+QByteArray lies(const QString& pfad);
 
 /// A fixed deterministic source for tests that need many numbers but no exact values.
 class SeededRandom : public RandomSource {

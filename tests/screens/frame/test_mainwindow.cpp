@@ -11,7 +11,7 @@
 #include "gastrolux/screens/report/messageslistdialog.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
 #include "gastrolux/screens/title/welcomescreen.h"
-#include "screens/screentest.h"
+#include "screens/businesstest.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -29,21 +29,6 @@ const QString kOhneFiliale = QStringLiteral(
 const QString kNurEine = QStringLiteral(
     "Sie können logischerweise erst zur nächsten Filiale  scrollen, wenn Sie  mindestens 2 "
     "Filialen besitzen!");
-
-/// Gives the game n branches on the first n houses on offer.
-void filialen(GameState& s, int n) {
-    int h = 1;
-    for (int i = 0; i < n; ++i) {
-        while (s.Haeuser[h].Angebot == kNichtAngeboten) {
-            ++h;
-        }
-        s.Haeuser[h].Angebot = kNichtAngeboten;
-        s.Filialen[i].Name = QStringLiteral("Haus %1").arg(i + 1);
-        s.Filialen[i].HausNr = static_cast<int16_t>(h);
-    }
-    s.FilialenAnzahl = static_cast<int16_t>(n - 1);
-    s.AktFiliale = static_cast<int16_t>(n > 0 ? n - 1 : 0);
-}
 
 }  // namespace
 
@@ -183,7 +168,7 @@ void TestMainWindow::ohneFilialeErlaubt() {
 void TestMainWindow::mitFilialeAnsichten() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    filialen(*spiel.s, 1);
+    gibFilialen(*spiel.s, 1);
     const QStringList namen{QStringLiteral("Stadt"),
                             QStringLiteral("Arbeitsmarkt"),
                             QStringLiteral("Angestellte"),
@@ -239,7 +224,7 @@ void TestMainWindow::filialwechselMitEiner() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
     for (int n : {0, 1}) {
-        filialen(*spiel.s, n);
+        gibFilialen(*spiel.s, n);
         for (bool rechts : {false, true}) {
             ModalPilot pilot(spiel.uhr());
             pilot.ok();
@@ -256,8 +241,8 @@ void TestMainWindow::filialwechselMitDrei() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
     GameState& s = *spiel.s;
-    filialen(s, 3);
-    QCOMPARE(s.AktFiliale, 2);
+    gibFilialen(s, 3);
+    s.AktFiliale = 2;
     emit w.topBar()->pfeil(true)->gedrueckt({5, 5});
     QCOMPARE(s.AktFiliale, 0);
     QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Haus 1"));
@@ -498,7 +483,7 @@ void vollstaendig(Filiale& f) {
 void TestMainWindow::berichtMitMeldungen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    filialen(*spiel.s, 1);
+    gibFilialen(*spiel.s, 1);
     spiel.s->Datum = QDate(2000, 3, 31);
     ModalPilot pilot(spiel.uhr());
     QStringList zeilen;
@@ -526,7 +511,7 @@ void TestMainWindow::berichtMitMeldungen() {
 void TestMainWindow::berichtOhneMeldungen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    filialen(*spiel.s, 1);
+    gibFilialen(*spiel.s, 1);
     vollstaendig(spiel.s->Filialen[0]);
     spiel.s->Datum = QDate(2000, 3, 31);
     w.menuKlick(4);  // a view other than the city

@@ -155,11 +155,6 @@ struct Partie {
     }
 };
 
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class TestYearOfPlay : public QObject {
