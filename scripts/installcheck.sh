@@ -11,8 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
 tmp=$(mktemp -d /tmp/gastrolux-install.XXXXXX)
-trap 'kill "$spiel" 2>/dev/null || true; rm -rf "$tmp"' EXIT
-spiel=
+# The prefix is made read-only below; give it back before removing it.
+trap 'chmod -R u+w "$tmp" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 test -x "$tmp/prefix/bin/gastrolux"
@@ -48,6 +48,7 @@ klick() { xdotool mousemove --sync "\$1" "\$2" click 1; sleep "\${3:-1}"; }
 HOME=$tmp/home XDG_DATA_HOME=$tmp/home/.local/share GASTROLUX_STUMM=1 \
     ASAN_OPTIONS=detect_leaks=0 GASTROLUX_GRAB=${GASTROLUX_GRAB:-} $tmp/prefix/bin/gastrolux --window &
 spiel=\$!
+trap 'kill \$spiel 2>/dev/null || true' EXIT
 fenster 1
 sleep 2
 klick 399 261       # title screen: "Neues Spiel"
@@ -65,7 +66,6 @@ for _ in \$(seq 60); do
     [ -f "$tmp/home/.local/share/Gastrolux/save/Installiert.sav" ] && break
     sleep 0.5
 done
-kill \$spiel
 SKRIPT
 chmod 755 "$tmp/spiel.sh"
 # The game draws on the virtual display, whatever platform the caller chose.

@@ -1,5 +1,7 @@
 #include "gastrolux/model/savegameplace.h"
 
+#include "gastrolux/model/savegame.h"
+
 #include <QCollator>
 #include <QFileInfo>
 #include <QLocale>
@@ -10,7 +12,7 @@
 namespace gastrolux::savegame {
 
 QString spielstandOrdner(const QString& programmOrdner) {
-    const QString nebenProgramm = programmOrdner + QStringLiteral("/save");
+    const QString nebenProgramm = speicherOrdner(programmOrdner);
     const QFileInfo save(nebenProgramm);
     // A missing save folder is created on the first save, so then the program
     // folder itself must be writable.

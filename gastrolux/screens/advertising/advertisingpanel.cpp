@@ -6,15 +6,13 @@
 
 #include "ui_advertisingpanel.h"
 
-#include <QPainter>
-
 namespace gastrolux {
 
 AdvertisingPanel::AdvertisingPanel(ScreenContext& k, QWidget* parent)
     : QWidget(parent), k_(k), ui_(std::make_unique<Ui::AdvertisingPanel>()) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("Werbeverlauf"));
-    hintergrund_ = ladeBild(k.ordner, QStringLiteral("rightpanel.png"), size(), QColor(30, 36, 66));
+    hintergrund_ = panelHintergrund(k.ordner, size());
     hide();
     connect(&k_.aktualisierung, &Aktualisierung::geaendert, this, [this](Bereich b) {
         if (b == Bereich::Werbung && isVisible()) {
@@ -26,14 +24,12 @@ AdvertisingPanel::AdvertisingPanel(ScreenContext& k, QWidget* parent)
 AdvertisingPanel::~AdvertisingPanel() = default;
 
 void AdvertisingPanel::aktualisieren() {
-    const WerbeAnzeige d = werbeAnzeige(k_.s, WerbeAuswahl{});
-    ui_->Label1->setText(d.versuche);
-    ui_->Label2->setText(d.ausgaben);
+    ui_->Label1->setText(werbeVersucheText(k_.s));
+    ui_->Label2->setText(werbeAusgabenText(k_.s));
 }
 
 void AdvertisingPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 void AdvertisingPanel::showEvent(QShowEvent* event) {

@@ -9,7 +9,6 @@
 #include "ui_advertisingscreen.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 
 #include <algorithm>
@@ -93,8 +92,7 @@ void AdvertisingScreen::wiederAktiv() {
 }
 
 void AdvertisingScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 void AdvertisingScreen::faerbeZiele(int hell) {

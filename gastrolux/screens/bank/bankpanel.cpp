@@ -6,15 +6,13 @@
 
 #include "ui_bankpanel.h"
 
-#include <QPainter>
-
 namespace gastrolux {
 
 BankPanel::BankPanel(const QString& ordner, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::BankPanel>()) {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("BankPanel"));
-    hintergrund_ = ladeBild(ordner, QStringLiteral("rightpanel.png"), size(), QColor(30, 36, 66));
+    hintergrund_ = panelHintergrund(ordner, size());
     ui_->Aktienlisten->hide();
     hide();
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, [this] { emit seiteGewaehlt(0); });
@@ -63,8 +61,7 @@ QListWidget* BankPanel::firmenListe() const {
 }
 
 void BankPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux

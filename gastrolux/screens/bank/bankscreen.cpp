@@ -9,8 +9,6 @@
 
 #include "ui_bankscreen.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 namespace gastrolux {
@@ -160,8 +158,7 @@ void BankScreen::zeigeAktien() {
 }
 
 void BankScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergruende_[static_cast<size_t>(std::clamp(seite(), 0, 2))]);
+    maleHintergrund(this, hintergruende_[static_cast<size_t>(std::clamp(seite(), 0, 2))]);
 }
 
 }  // namespace gastrolux

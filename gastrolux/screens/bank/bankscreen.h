@@ -38,8 +38,6 @@ public:
     void zeigeSeite(int seite);
     int seite() const;
     BankPanel* panel() const { return panel_; }
-    QuantityDialog* mengenDialog() const { return menge_; }
-    const AktienSeite& aktien() const { return aktien_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "gastrolux/screens/bank/pricechart.h"
 
+#include "gastrolux/screens/common/pictures.h"
+
 #include <QPainter>
 
 namespace gastrolux {
@@ -20,6 +22,7 @@ void PriceChart::setPunkte(const std::optional<std::array<QPointF, 11>>& punkte)
 
 void PriceChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     if (hintergrund_.isNull()) {
         p.fillRect(rect(), QColor(250, 244, 228));
     } else {

@@ -2,9 +2,6 @@
 
 #include "gastrolux/screens/common/pictures.h"
 
-#include <QPainter>
-#include <QWidget>
-
 namespace gastrolux {
 
 QImage geschaeftsHintergrund(const QString& ordner) {
@@ -21,11 +18,6 @@ QImage balkenBild(const QString& ordner) {
 
 QImage sterneBild(const QString& ordner) {
     return ladeBild(ordner, QStringLiteral("stars.png"), {110, 25}, QColor(240, 200, 40));
-}
-
-void maleHintergrund(QWidget* w, const QImage& bild) {
-    QPainter p(w);
-    p.drawImage(0, 0, bild);
 }
 
 }  // namespace gastrolux

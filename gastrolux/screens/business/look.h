@@ -5,11 +5,7 @@
 #include <QImage>
 #include <QString>
 
-class QWidget;
-
 namespace gastrolux {
-
-class PictureArea;
 
 /// The business screens' background, 559 x 480.
 QImage geschaeftsHintergrund(const QString& ordner);
@@ -19,8 +15,5 @@ QImage bannerBild(const QString& ordner);
 QImage balkenBild(const QString& ordner);
 /// The star strip, 110 x 25, cut to show one to three stars.
 QImage sterneBild(const QString& ordner);
-
-/// Paints `bild` as the background of `w` (call from its paintEvent).
-void maleHintergrund(QWidget* w, const QImage& bild);
 
 }  // namespace gastrolux

@@ -1,6 +1,7 @@
 #include "gastrolux/screens/business/valuebar.h"
 
-#include "gastrolux/screens/common/framedialog.h"
+#include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/style.h"
 
 #include <QPainter>
 
@@ -26,6 +27,7 @@ void ValueBar::setWert(int breite, const QString& text) {
 
 void ValueBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    bilderGlaetten(p);
     const QRect innen = rect().adjusted(kRahmen, kRahmen, -kRahmen, -kRahmen);
     p.fillRect(rect(), kDunkelblau);
     p.fillRect(innen, QColor(20, 14, 14));

@@ -39,7 +39,7 @@ HousePanel::HousePanel(GameState& s, GameHost& host, const QString& ordner, QWid
     genaueSchriften(this);
     setFixedSize(size());
     setMouseTracking(true);
-    hintergrund_ = ladeBild(ordner, QStringLiteral("rightpanel.png"), size(), QColor(30, 36, 66));
+    hintergrund_ = panelHintergrund(ordner, size());
     pfeilBilder_[0][0] =
         ladeBild(ordner, QStringLiteral("arrowleft.png"), kPfeilLinks.size(), QColor(200, 150, 40));
     pfeilBilder_[0][1] =
@@ -186,9 +186,7 @@ void HousePanel::ruhe() {
 }
 
 void HousePanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    bilderGlaetten(p);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 void HousePanel::mouseMoveEvent(QMouseEvent*) {

@@ -4,15 +4,13 @@
 #include "gastrolux/screens/common/style.h"
 #include "glanzknopf/pmbutton.h"
 
-#include <QPainter>
-
 namespace gastrolux {
 
 SearchPanel::SearchPanel(const QString& ordner, QWidget* parent) : QWidget(parent) {
     ui_.setupUi(this);
     genaueSchriften(this);
     setFixedSize(size());
-    hintergrund_ = ladeBild(ordner, QStringLiteral("rightpanel.png"), size(), QColor(30, 36, 66));
+    hintergrund_ = panelHintergrund(ordner, size());
     connect(ui_.Suchen, &Glanzknopf::pmbutton::Click, this, &SearchPanel::suchen);
 }
 
@@ -21,9 +19,7 @@ void SearchPanel::hinweisWeg() {
 }
 
 void SearchPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    bilderGlaetten(p);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux

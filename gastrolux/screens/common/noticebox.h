@@ -19,6 +19,8 @@ public:
     /// Shows the notice modally until "OK".
     void zeige();
     Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
+    /// The notice as the box shows it.
+    QString text() const { return ui_.Label2->text(); }
 
 public slots:
     /// Closing the window counts as "OK"; Esc does nothing.

@@ -2,6 +2,8 @@
 
 #include "gastrolux/screens/common/paths.h"
 
+#include <QWidget>
+
 namespace gastrolux {
 
 QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
@@ -15,6 +17,16 @@ QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
     QImage leer(ersatzGroesse, QImage::Format_RGB32);
     leer.fill(ersatz);
     return leer;
+}
+
+QImage panelHintergrund(const QString& ordner, QSize groesse) {
+    return ladeBild(ordner, QStringLiteral("rightpanel.png"), groesse, QColor(30, 36, 66));
+}
+
+void maleHintergrund(QWidget* w, const QImage& bild) {
+    QPainter p(w);
+    bilderGlaetten(p);
+    p.drawImage(0, 0, bild);
 }
 
 }  // namespace gastrolux

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+class QWidget;
+
 namespace gastrolux {
 
 /// Loads res/<name>; when that fails, a picture of `ersatzGroesse` filled with `ersatz`.
@@ -22,11 +24,17 @@ inline QPixmap ladePixmap(const QString& ordner, const QString& name, QSize ersa
     return QPixmap::fromImage(ladeBild(ordner, name, ersatzGroesse, ersatz));
 }
 
+/// The right-hand panels' background, `groesse` large.
+QImage panelHintergrund(const QString& ordner, QSize groesse);
+
 /// Pictures drawn by `p` are smoothly scaled when the screen is scaled by a
 /// fractional factor; on whole factors each game pixel stays a sharp square.
 inline void bilderGlaetten(QPainter& p) {
     const double f = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     p.setRenderHint(QPainter::SmoothPixmapTransform, f != std::floor(f));
 }
+
+/// Paints `bild` at the top left of `w`, smoothed as above (call from its paintEvent).
+void maleHintergrund(QWidget* w, const QImage& bild);
 
 }  // namespace gastrolux

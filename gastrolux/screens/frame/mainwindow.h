@@ -28,7 +28,6 @@ namespace gastrolux {
 class Aktualisierung;
 class CityPage;
 class CityView;
-class ModalRunner;
 struct ScreenContext;
 class ViewScreen;
 class CreditsScreen;
@@ -43,7 +42,6 @@ class SearchPanel;
 class SoundPlayer;
 class TopBar;
 class WelcomeScreen;
-class TextViewer;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -131,7 +129,6 @@ public:
     NameDialog* restaurantDialog() const { return form3_; }
     NameDialog* lagerDialog() const { return form11_; }
     WelcomeScreen* willkommen() const { return willkommen_; }
-    TextViewer* textFenster() const { return textFenster_; }
     SoundPlayer* sounds() const { return sounds_; }
     MessageBox* meldungsBox() const { return meldungsBox_.get(); }
     ReportFlow* berichtFlow() const { return berichtFlow_.get(); }

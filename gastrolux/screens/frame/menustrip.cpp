@@ -94,9 +94,7 @@ void MenuStrip::zeichneGlow(int e) {
 }
 
 void MenuStrip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    bilderGlaetten(p);
-    p.drawImage(0, 0, bild_);
+    maleHintergrund(this, bild_);
 }
 
 void MenuStrip::mousePressEvent(QMouseEvent* event) {

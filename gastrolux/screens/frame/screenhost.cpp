@@ -26,9 +26,9 @@ void ScreenHost::systemMeldung(const QString& text) {
 }
 
 void ScreenHost::zuwenigGeld() {
-    gezeigt_ << QStringLiteral("Sie haben zuwenig Geld!");
     // Its own small window: no sound, no backdrop, and the clock runs on.
     NoticeBox box(&w_);
+    gezeigt_ << box.text();
     box.zeige();
 }
 

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace gastrolux {
 
@@ -157,9 +156,7 @@ void TopBar::ruheHover() {
 }
 
 void TopBar::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    bilderGlaetten(p);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 void TopBar::mouseMoveEvent(QMouseEvent*) {

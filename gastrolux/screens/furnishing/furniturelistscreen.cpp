@@ -1,11 +1,11 @@
 #include "gastrolux/screens/furnishing/furniturelistscreen.h"
 
 #include "gastrolux/screens/business/look.h"
-#include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/common/paths.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
+#include "gastrolux/screens/common/style.h"
 
 #include "glanzknopf/pmbutton.h"
 

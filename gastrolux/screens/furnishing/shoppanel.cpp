@@ -7,15 +7,12 @@
 
 #include "glanzknopf/pmbutton.h"
 
-#include <QPainter>
-
 namespace gastrolux {
 
 ShopPanel::ShopPanel(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(k) {
     ui_.setupUi(this);
     hide();
-    hintergrund_ =
-        ladeBild(k_.ordner, QStringLiteral("rightpanel.png"), size(), QColor(30, 36, 66));
+    hintergrund_ = panelHintergrund(k_.ordner, size());
     const QImage sterne = sterneBild(k_.ordner);
     PictureArea* bilder[] = {ui_.Sterne1, ui_.Sterne2, ui_.Sterne3};
     QRadioButton* optionen[] = {ui_.Option1, ui_.Option2, ui_.Option3};
@@ -84,8 +81,7 @@ void ShopPanel::showEvent(QShowEvent* event) {
 }
 
 void ShopPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux

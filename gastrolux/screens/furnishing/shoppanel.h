@@ -28,7 +28,6 @@ public:
     void kaufen();
 
     Ui::Laden& ui() { return ui_; }
-    const Einkauf& einkauf() const { return einkauf_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace gastrolux {
@@ -44,9 +43,6 @@ QTextBrowser* TextViewer::text() const {
 }
 PictureArea* TextViewer::schliessen() const {
     return ui_->Schliessen;
-}
-QWidget* TextViewer::fokus() const {
-    return ui_->Fokus;
 }
 
 void TextViewer::showEvent(QShowEvent* event) {
@@ -90,7 +86,7 @@ void TextViewer::ladeUndPositioniere() {
 }
 
 void TextViewer::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 void TextViewer::mouseMoveEvent(QMouseEvent*) {

@@ -40,7 +40,6 @@ public:
 
     QTextBrowser* text() const;
     PictureArea* schliessen() const;
-    QWidget* fokus() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,7 +8,6 @@
 #include "ui_menuscreen.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace gastrolux {
 
@@ -78,8 +77,7 @@ void MenuScreen::aktualisieren() {
 }
 
 void MenuScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 int MenuScreen::zeileVon(QObject* o) const {

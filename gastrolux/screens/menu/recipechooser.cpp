@@ -121,10 +121,9 @@ void RecipeChooser::ok() {
 
 void RecipeChooser::schritt() {
     const int oben = ui_->Liste->y();
-    const int neu = richtung_ > 0
-                        ? rezeptListeRunter(oben, static_cast<int>(rezeptNamen(k_.s).size()),
-                                            ui_->Sicht->height())
-                        : rezeptListeHoch(oben);
+    const int neu = richtung_ > 0 ? rezeptListeRunter(oben, static_cast<int>(haken_.size()),
+                                                      ui_->Sicht->height())
+                                  : rezeptListeHoch(oben);
     ui_->Liste->move(0, neu);
 }
 

@@ -1,6 +1,7 @@
 #include "gastrolux/screens/options/endscreen.h"
 
 #include "gastrolux/model/rules_score.h"
+#include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 
@@ -11,7 +12,7 @@ namespace gastrolux {
 EndScreen::EndScreen(ScreenContext& k, QWidget* parent) : FrameDialog(parent, {520, 400}), k_(k) {
     setObjectName(QStringLiteral("Firmenerfolg"));
     ui.setupUi(this);
-    setHintergrund(ladeBild(k_.ordner, QStringLiteral("content.png"), size()), true);
+    setHintergrund(geschaeftsHintergrund(k_.ordner), true);
     connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, [this] {
         k_.host.beenden();
         // Only reached where ending is not final (tests).

@@ -2,10 +2,10 @@
 
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
+#include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/pictures.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace gastrolux {
 
@@ -18,14 +18,13 @@ LoadDialog::LoadDialog(const QString& programmOrdner, QWidget* parent, bool fens
     ui.setupUi(this);
     setFixedSize(size());
     setModal(fenster);
-    hintergrund_ = ladeBild(programmOrdner, QStringLiteral("content.png"), size());
+    hintergrund_ = geschaeftsHintergrund(programmOrdner);
     ordner_ = savegame::spielstandOrdner(programmOrdner);
     ui.Shape1->hide();
     connect(ui.List1, &QListWidget::itemDoubleClicked, this, &LoadDialog::laden);
     connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &LoadDialog::laden);
     connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, [this] {
-        markierung_.clear();
-        ui.Shape1->hide();
+        fertig();
         reject();
     });
     hide();
@@ -62,8 +61,7 @@ void LoadDialog::laden() {
 }
 
 void LoadDialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 void LoadDialog::keyPressEvent(QKeyEvent* event) {

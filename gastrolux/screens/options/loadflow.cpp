@@ -78,7 +78,6 @@ void ladenVomTitel(GameStart& start) {
         return;
     }
     ladeInsSpiel(*start.hauptfenster(), gewaehlt, true);
-    dialog.fertig();
 }
 
 }  // namespace gastrolux

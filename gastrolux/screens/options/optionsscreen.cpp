@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/modal.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
@@ -15,7 +16,6 @@
 #include "gastrolux/screens/title/creditsscreen.h"
 
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 
 namespace gastrolux {
@@ -24,7 +24,7 @@ OptionsScreen::OptionsScreen(ScreenContext& k, MainWindow& w, QWidget* parent)
     : ContentScreen(k, {}, parent), w_(w) {
     ui.setupUi(this);
     setGeometry(kFlaeche);
-    hintergrund_ = ladeBild(k_.ordner, QStringLiteral("content.png"), size());
+    hintergrund_ = geschaeftsHintergrund(k_.ordner);
     speichern_ = new SaveDialog(k_, this);
     laden_ = new LoadDialog(k_.ordner, this, false);
     cheats_ = new CheatDialog(k_, this);
@@ -89,8 +89,7 @@ void OptionsScreen::beendenFragen() {
 }
 
 void OptionsScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux

@@ -2,17 +2,16 @@
 
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
+#include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
-
-#include <QPainter>
 
 namespace gastrolux {
 
 SaveDialog::SaveDialog(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(k) {
     ui.setupUi(this);
     setFixedSize(size());
-    hintergrund_ = ladeBild(k_.ordner, QStringLiteral("content.png"), size());
+    hintergrund_ = geschaeftsHintergrund(k_.ordner);
     ordner_ = savegame::spielstandOrdner(k_.ordner);
     connect(ui.List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* eintrag) { ui.Text1->setText(eintrag->text()); });
@@ -42,8 +41,7 @@ void SaveDialog::speichern() {
 }
 
 void SaveDialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux

@@ -3,6 +3,7 @@
 #include "gastrolux/model/rules_overview.h"
 #include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/business/valuebar.h"
+#include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 
 #include "glanzknopf/pmbutton.h"

@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/rules_staff.h"
 #include "gastrolux/screens/business/look.h"
+#include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/staff/personlook.h"
 

@@ -6,7 +6,6 @@
 #include "glanzknopf/pmbutton.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 namespace gastrolux {
 
@@ -72,9 +71,7 @@ void TitleScreen::fortschritt(int k, double einheit) {
 }
 
 void TitleScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    bilderGlaetten(p);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux

@@ -6,8 +6,6 @@
 
 #include "ui_trendsscreen.h"
 
-#include <QPainter>
-
 namespace gastrolux {
 
 TrendsScreen::TrendsScreen(ScreenContext& k, QWidget* parent)
@@ -29,8 +27,7 @@ void TrendsScreen::aktualisieren() {
 }
 
 void TrendsScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, hintergrund_);
+    maleHintergrund(this, hintergrund_);
 }
 
 }  // namespace gastrolux
