@@ -106,7 +106,8 @@ QStringDecoder* CodePages::decoder(int codePage) {
         name = "UTF-8";
     } else if (codePage == 10000) {
         name = "macintosh";
-    } else if (codePage >= 437 && codePage <= 1000) {
+    } else if (codePage >= 437 && codePage < 874) {
+        // The DOS code pages; 874 and the East Asian 932..950 are Windows ones.
         name = "IBM" + QByteArray::number(codePage);
     } else {
         name = "windows-" + QByteArray::number(codePage);

@@ -86,6 +86,7 @@ void TestRtfReader::text_data() {
     row("escaped specials", "\\{a\\} \\\\ b", "{a} \\ b");
     row("hex escapes in 1252", "Gr\\'fc\\'dfe \\'80 \\'84x\\'93", u"Grüße € „x“"_qs);
     row("code page 1251", "\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2", u"Привет"_qs);
+    row("code page 874 is Windows, not DOS", "\\ansicpg874 \\'80", u"€"_qs);
     row("font charset overrides the document's",
         "{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f1 \\'9e\\f0 \\'9e", u"žž"_qs);
     row("symbol font bullet", "{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1\\'b7}x", u"•x"_qs);
