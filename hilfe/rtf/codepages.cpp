@@ -1,25 +1,10 @@
 #include "hilfe/rtf/codepages.h"
 
-#include <array>
+#include "gastrolux/model/cp1252.h"
 
 namespace rtf {
 
 namespace {
-
-// Windows-1252 at 0x80..0x9F; the five undefined bytes keep their own value.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
-};
-
-void decode1252(std::string_view bytes, QString& out) {
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out += QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
-    }
-}
 
 // Symbol fonts: bytes are glyph numbers. The few that word processors use for
 // list bullets become their Unicode look-alikes; the rest read as Latin-1.
@@ -132,7 +117,8 @@ void CodePages::decode(int codePage, std::string_view bytes, QString& out) {
             return;
         }
     }
-    decode1252(bytes, out);
+    // Windows-1252; the five bytes it leaves undefined keep their own value.
+    out += gastrolux::dekodiereCp1252(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 }  // namespace rtf
