@@ -14,15 +14,15 @@ struct BlockStart {
     QTextBlock block;
 };
 
-QString build(const QTextDocument& doc, std::vector<BlockStart>* starts) {
+/// The document's text with CR LF after every paragraph but the last, and where
+/// each paragraph starts in it.
+QString build(const QTextDocument& doc, std::vector<BlockStart>& starts) {
     QString s;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (b != doc.begin()) {
             s += QStringLiteral("\r\n");
         }
-        if (starts) {
-            starts->push_back({int(s.size()), b});
-        }
+        starts.push_back({int(s.size()), b});
         s += b.text();
     }
     return s;
@@ -30,13 +30,9 @@ QString build(const QTextDocument& doc, std::vector<BlockStart>* starts) {
 
 }  // namespace
 
-QString searchText(const QTextDocument& doc) {
-    return build(doc, nullptr);
-}
-
 int findTopic(const QTextDocument& doc, const QString& text, int offset) {
     std::vector<BlockStart> starts;
-    const QString s = build(doc, &starts);
+    const QString s = build(doc, starts);
     const qsizetype found = s.indexOf(text);
     if (found < 0 || text.isEmpty()) {
         return -1;

@@ -9,9 +9,6 @@ class QTextDocument;
 
 namespace rtf {
 
-/// The document's text with CR LF after every paragraph but the last.
-QString searchText(const QTextDocument& doc);
-
 /// Finds the first occurrence of `text` (exact, case-sensitive) and returns the
 /// document position `offset` characters from its start; a position inside a
 /// CR LF is the end of that paragraph, and the result is kept inside the
