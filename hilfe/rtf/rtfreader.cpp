@@ -111,7 +111,7 @@ private:
     Group& g() { return stack_.back(); }
     void openGroup();
     void closeGroup();
-    void word(const Token& t);
+    void word(const Token& t, Kw kw);
     void symbol(char s);
     void text(std::string_view bytes);
     void byte(uint8_t b);
@@ -225,7 +225,7 @@ void Reader::run(std::string_view data) {
                     if (ignorable) {
                         destination(kw, true);
                     } else {
-                        word(t);
+                        word(t, kw);
                     }
                 }
                 break;
@@ -333,8 +333,7 @@ void Reader::destination(Kw kw, bool ignorable) {
     }
 }
 
-void Reader::word(const Token& t) {
-    const Kw kw = keyword(t.text);
+void Reader::word(const Token& t, Kw kw) {
     const int p = t.param;
     const bool on = !t.hasParam || p != 0;
     Group& grp = g();
@@ -699,14 +698,7 @@ void Reader::text(std::string_view bytes) {
             break;
         case Dest::Pict:
             for (const char b : bytes) {
-                int v = -1;
-                if (b >= '0' && b <= '9') {
-                    v = b - '0';
-                } else if (b >= 'a' && b <= 'f') {
-                    v = b - 'a' + 10;
-                } else if (b >= 'A' && b <= 'F') {
-                    v = b - 'A' + 10;
-                }
+                const int v = hexValue(b);
                 if (v < 0 || pict_.kind == Picture::Kind::Other) {
                     continue;
                 }

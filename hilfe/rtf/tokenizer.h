@@ -19,6 +19,20 @@ struct Token {
     uint8_t byte = 0;  ///< Hex: the byte value
 };
 
+/// The value of a hex digit, -1 for any other character.
+inline int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view data) : d_(data) {}
