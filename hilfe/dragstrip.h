@@ -12,7 +12,6 @@ class DragStrip : public QWidget {
 
 public:
     explicit DragStrip(QWidget* parent = nullptr);
-    bool ziehtGerade() const { return zieht_; }
 
 signals:
     /// The pointer moved over the strip without dragging it.
