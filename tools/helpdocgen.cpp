@@ -14,6 +14,8 @@
 //   **fett**, *kursiv* inside any paragraph
 //
 // Usage: gastrolux_helpdocgen [source folder] [target folder]
+#include "gastrolux/model/ansicht.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -91,7 +93,7 @@ QByteArray rtfText(QStringView text) {
         } else {
             const QByteArray b = cp1252.encode(QStringView(&c, 1));
             if (b.size() == 1 && b[0] != '?') {
-                out += "\\'" + QByteArray::number(uchar(b[0]), 16);
+                out += "\\'" + QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0');
             } else {
                 out += "\\u" + QByteArray::number(int(short(u))) + "?";
             }
@@ -202,7 +204,7 @@ QByteArray rtf(const QList<Absatz>& absaetze, const QString& titel) {
 }
 
 /// The online help's search texts must each first occur at the start of their
-/// heading, counting paragraph ends as CR LF and ignoring case, as the game
+/// heading, counting paragraph ends as CR LF and matching case, as the game
 /// searches. Returns the faults.
 QStringList pruefeThemen(const QList<Absatz>& absaetze, const QStringList& themen) {
     QString alles;
@@ -218,7 +220,7 @@ QStringList pruefeThemen(const QList<Absatz>& absaetze, const QStringList& theme
     }
     QStringList fehler;
     for (const QString& thema : themen) {
-        const qsizetype p = alles.indexOf(thema, 0, Qt::CaseInsensitive);
+        const qsizetype p = alles.indexOf(thema);
         if (!ueberschriften.contains(p)) {
             fehler << QStringLiteral("\"%1\" first found at %2, not at its heading: ...%3...")
                           .arg(QString(thema).replace(QStringLiteral("\r\n"),
@@ -262,12 +264,10 @@ int main(int argc, char** argv) {
                                   : QStringLiteral(GASTROLUX_SOURCE_DIR "/data/hilfe");
     QDir().mkpath(ziel);
     // The search texts of the game's online help, one per view.
-    const QStringList themen{u"Stadtübersicht"_qs, u"Speisekarte\r\n"_qs,
-                             u"Arbeitsmarkt"_qs,   u"Personalübersicht"_qs,
-                             u"Einrichtung"_qs,    u"Lager einrichten\r\n"_qs,
-                             u"Trends"_qs,         u"Restaurantübersicht"_qs,
-                             u"Werbung"_qs,        u"Bank"_qs,
-                             u"Optionen"_qs};
+    QStringList themen;
+    for (const gastrolux::AnsichtZeile& zeile : gastrolux::ansichten()) {
+        themen << QString::fromUtf8(zeile.hilfeThema);
+    }
     const bool ok = schreibe(quellen + u"/hilfe.txt"_qs, ziel + u"/hilfe.rtf"_qs,
                              u"Hilfe zum Gastrolux"_qs, themen) &&
                     schreibe(quellen + u"/tutorial.txt"_qs, ziel + u"/tutorial.rtf"_qs,
