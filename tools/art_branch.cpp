@@ -1,7 +1,6 @@
 // Pictures of the branch screens: the furniture list's window and scroll arrows
 // and the storeroom shelf under the warehouse list.
 #include <QPainterPath>
-#include <cmath>
 
 #include "art_ui.h"
 #include "artkit.h"

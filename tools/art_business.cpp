@@ -1,7 +1,7 @@
 // The business screens' backgrounds. Every place given here matches the screen's form
 // (gastrolux/screens/<view>/*.ui): the panels lie where the form puts its labels, lists
 // and buttons, so the texts stand on calm, dark fields and the chart on light paper.
-#include "art_business.h"
+#include "art_ui.h"
 
 #include <QPainterPath>
 #include <cmath>

@@ -20,5 +20,8 @@ std::vector<Picture> framePictures();
 std::vector<Picture> scenePictures();
 /// The branch screens: furniture list window and arrows, the storeroom shelf.
 std::vector<Picture> branchPictures();
+/// The business screens: the menu, the trends, the advertising screen, the bank's three
+/// pages with the price chart's backdrop, and the target markers.
+std::vector<Picture> businessPictures();
 
 }  // namespace artui

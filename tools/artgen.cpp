@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "art_business.h"
 #include "art_city.h"
 #include "art_ui.h"
 #include "artkit.h"

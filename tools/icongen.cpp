@@ -1,6 +1,6 @@
-// Draws the game's desktop icon: a plate with knife and fork on the menu
-// strip's dark blue, under a golden ring. Writes gastrolux.png in 256 and 48
-// pixels (packaging/ unless a folder is given).
+// Draws the game's desktop icon: a white plate with a golden "G" between a
+// golden knife and fork, on a dark blue rounded square with a dark gold rim.
+// Writes gastrolux.png in 256 and 48 pixels (packaging/ unless a folder is given).
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +22,7 @@ QImage icon() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Rounded plate of the menu strip with a golden rim.
+    // The dark blue rounded square with its dark gold rim.
     QRadialGradient grund(n * 0.4, n * 0.35, n * 0.8);
     grund.setColorAt(0, kBlau.lighter(190));
     grund.setColorAt(1, kBlau);
