@@ -85,7 +85,6 @@ void FurnitureListScreen::aktualisieren() {
 
 void FurnitureListScreen::reparieren() {
     gastrolux::reparieren(k_.s, liste_, k_.host);
-    aktualisieren();
 }
 
 void FurnitureListScreen::scrollen(bool runter) {

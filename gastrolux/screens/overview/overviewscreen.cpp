@@ -52,7 +52,6 @@ void OverviewScreen::aktualisieren() {
 
 void OverviewScreen::kaufen() {
     nachtraeglichKaufen(k_.s, k_.host);
-    aktualisieren();
 }
 
 void OverviewScreen::paintEvent(QPaintEvent*) {

@@ -48,7 +48,6 @@ void LabourMarketScreen::blaettern(bool vorwaerts) {
 
 void LabourMarketScreen::anstellen() {
     gastrolux::anstellen(k_.s, pos_, k_.host);
-    aktualisieren();
 }
 
 void LabourMarketScreen::paintEvent(QPaintEvent*) {

@@ -54,7 +54,6 @@ void StaffScreen::blaettern(bool vorwaerts) {
 
 void StaffScreen::entlassen() {
     gastrolux::entlassen(k_.s, pos_, k_.host);
-    aktualisieren();
 }
 
 void StaffScreen::paintEvent(QPaintEvent*) {

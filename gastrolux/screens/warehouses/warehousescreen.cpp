@@ -50,7 +50,6 @@ void WarehouseScreen::gewaehlt() {
         auswahl.push_back(listen_[i]->currentIndex());
     }
     waehleLagerFiliale(k_.s, auswahl, k_.host);
-    aktualisieren();
 }
 
 void WarehouseScreen::paintEvent(QPaintEvent*) {
