@@ -170,8 +170,9 @@ bool aktienKaufen(GameState& s, AktienSeite& seite, GameHost& host, const Mengen
     p.Anzahl = *anzahl;
     p.Kaufkurs = kaufkurs;
 
-    host.geaendert(Bereich::Bank);
+    // The new lot is chosen before the screens refresh, so they show it.
     postenGewaehlt(seite, s.DepotAnzahl);
+    host.geaendert(Bereich::Bank);
     return true;
 }
 

@@ -54,10 +54,8 @@ BankScreen::BankScreen(ScreenContext& k, QWidget* parent, QWidget* panelFlaeche)
             zeigeBankSeiten();
         });
     }
-    connect(ui_->Command7, &Glanzknopf::pmbutton::Click, this, [this] {
-        festgeldAnlegen(k_.s, k_.bank, k_.host);
-        aktualisieren();
-    });
+    connect(ui_->Command7, &Glanzknopf::pmbutton::Click, this,
+            [this] { festgeldAnlegen(k_.s, k_.bank, k_.host); });
 
     // Loan page.
     for (auto [knopf, richtung] : {std::pair{ui_->Command8, -1}, std::pair{ui_->Command9, 1}}) {
@@ -67,14 +65,10 @@ BankScreen::BankScreen(ScreenContext& k, QWidget* parent, QWidget* panelFlaeche)
             zeigeBankSeiten();
         });
     }
-    connect(ui_->Command10, &Glanzknopf::pmbutton::Click, this, [this] {
-        kreditAufnehmen(k_.s, k_.bank, k_.host);
-        aktualisieren();
-    });
-    connect(ui_->Command11, &Glanzknopf::pmbutton::Click, this, [this] {
-        kreditZurueckzahlen(k_.s, k_.bank, k_.host);
-        aktualisieren();
-    });
+    connect(ui_->Command10, &Glanzknopf::pmbutton::Click, this,
+            [this] { kreditAufnehmen(k_.s, k_.bank, k_.host); });
+    connect(ui_->Command11, &Glanzknopf::pmbutton::Click, this,
+            [this] { kreditZurueckzahlen(k_.s, k_.bank, k_.host); });
 
     // Stock page and lists.
     connect(panel_, &BankPanel::firmaGeklickt, this, [this](int firma) {
@@ -88,12 +82,9 @@ BankScreen::BankScreen(ScreenContext& k, QWidget* parent, QWidget* panelFlaeche)
     connect(ui_->Command12, &Glanzknopf::pmbutton::Click, this, [this] {
         aktienKaufen(k_.s, aktien_, k_.host,
                      [this](QString& menge) { menge_->oeffne(menge, aktien_.firma); });
-        aktualisieren();
     });
-    connect(ui_->Command13, &Glanzknopf::pmbutton::Click, this, [this] {
-        aktienVerkaufen(k_.s, aktien_, k_.host);
-        aktualisieren();
-    });
+    connect(ui_->Command13, &Glanzknopf::pmbutton::Click, this,
+            [this] { aktienVerkaufen(k_.s, aktien_, k_.host); });
 }
 
 BankScreen::~BankScreen() = default;

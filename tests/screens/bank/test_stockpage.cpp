@@ -152,6 +152,9 @@ void TestStockPage::kaufenImDialog() {
     QCOMPARE(a.spiel.meldungen(), QStringList{QStringLiteral("Sie haben nicht genug Geld!")});
     QCOMPARE(s.DepotAnzahl, int16_t(-1));
     QCOMPARE(s.geld(), 6000.0);
+    // A refusal changes nothing: the company stays chosen in the list as on the page.
+    QCOMPARE(a.panel->firmenListe()->currentRow(), 2);
+    QCOMPARE(a.text("Label9"), s.Aktien[2].Name);
 
     // The box kept "100"; 50 at 69 cost 3450.
     QString wiederAngezeigt;
