@@ -13,6 +13,46 @@
 
 namespace gastrolux {
 
+namespace {
+
+void zeigeFestgeld(Ui::BankScreen& ui, const FestgeldSeite& d) {
+    ui.Label1->setText(d.betrag);
+    ui.Label2->setText(d.laufzeit);
+    ui.Label3->setText(d.zins);
+    ui.Label4->setText(d.status);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui.Command1, ui.Command2, ui.Command3, ui.Command4,
+                                         ui.Command5, ui.Command6, ui.Command7}) {
+        w->setVisible(d.knoepfe);
+    }
+}
+
+void zeigeKredit(Ui::BankScreen& ui, const KreditSeite& d) {
+    ui.Label5->setText(d.betrag);
+    ui.Label6->setText(d.zins);
+    ui.Label7->setText(d.status);
+    ui.Command8->setVisible(d.aufnehmen);
+    ui.Command9->setVisible(d.aufnehmen);
+    ui.Command10->setVisible(d.aufnehmen);
+    ui.Command11->setVisible(d.zurueckzahlen);
+}
+
+void zeigeAktienSeite(Ui::BankScreen& ui, const GameState& s, const AktienAnzeige& d) {
+    if (d.chartFirma >= 0) {
+        ui.Picture1->setPunkte(kursPunkte(s, d.chartFirma));
+    } else {
+        ui.Picture1->setPunkte(std::nullopt);
+    }
+    ui.Label9->setText(d.titel);
+    ui.Label10->setText(d.besitz);
+    ui.Label11->setText(d.kurs);
+    ui.Label12->setText(d.einkauf);
+    ui.Command12->setVisible(d.kaufen);
+    ui.Command13->setVisible(d.verkaufen);
+}
+
+}  // namespace
+
 BankScreen::BankScreen(ScreenContext& k, QWidget* parent, QWidget* panelFlaeche)
     : ContentScreen(k, {Bereich::Bank}, parent), ui_(std::make_unique<Ui::BankScreen>()) {
     ui_->setupUi(this);
@@ -44,14 +84,14 @@ BankScreen::BankScreen(ScreenContext& k, QWidget* parent, QWidget* panelFlaeche)
         const FestgeldSchritt sch = schritt;
         connect(knopf, &QPushButton::clicked, this, [this, sch] {
             festgeldBetragAendern(k_.s, k_.bank, sch);
-            zeigeBankSeiten();
+            zeigeFestgeld(*ui_, festgeldSeite(k_.s, k_.bank));
         });
     }
     for (auto [knopf, richtung] : {std::pair{ui_->Command5, -1}, std::pair{ui_->Command6, 1}}) {
         const int r = richtung;
         connect(knopf, &QPushButton::clicked, this, [this, r] {
             festgeldLaufzeitAendern(k_.s, k_.bank, r);
-            zeigeBankSeiten();
+            zeigeFestgeld(*ui_, festgeldSeite(k_.s, k_.bank));
         });
     }
     connect(ui_->Command7, &Glanzknopf::pmbutton::Click, this,
@@ -62,7 +102,7 @@ BankScreen::BankScreen(ScreenContext& k, QWidget* parent, QWidget* panelFlaeche)
         const int r = richtung;
         connect(knopf, &QPushButton::clicked, this, [this, r] {
             kreditBetragAendern(k_.s, k_.bank, r);
-            zeigeBankSeiten();
+            zeigeKredit(*ui_, kreditSeite(k_.s, k_.bank));
         });
     }
     connect(ui_->Command10, &Glanzknopf::pmbutton::Click, this,
@@ -108,44 +148,18 @@ void BankScreen::aktualisieren() {
     const BankAnzeige d = bankAnzeige(k_.s, k_.bank, aktien_);
     panel_->fuelleListen(d.posten, d.firmen);
     panel_->zeigeSummen(d.summen);
-    zeigeBankSeiten();
-    zeigeAktien();
+    zeigeFestgeld(*ui_, d.festgeld);
+    zeigeKredit(*ui_, d.kredit);
+    zeigeAktienSeite(*ui_, k_.s, d.aktien);
 }
 
 void BankScreen::zeigeBankSeiten() {
-    const BankAnzeige d = bankAnzeige(k_.s, k_.bank, aktien_);
-    ui_->Label5->setText(d.kredit.betrag);
-    ui_->Label6->setText(d.kredit.zins);
-    ui_->Label7->setText(d.kredit.status);
-    ui_->Command8->setVisible(d.kredit.aufnehmen);
-    ui_->Command9->setVisible(d.kredit.aufnehmen);
-    ui_->Command10->setVisible(d.kredit.aufnehmen);
-    ui_->Command11->setVisible(d.kredit.zurueckzahlen);
-
-    ui_->Label1->setText(d.festgeld.betrag);
-    ui_->Label2->setText(d.festgeld.laufzeit);
-    ui_->Label3->setText(d.festgeld.zins);
-    ui_->Label4->setText(d.festgeld.status);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui_->Command1, ui_->Command2, ui_->Command3, ui_->Command4,
-                                         ui_->Command5, ui_->Command6, ui_->Command7}) {
-        w->setVisible(d.festgeld.knoepfe);
-    }
+    zeigeFestgeld(*ui_, festgeldSeite(k_.s, k_.bank));
+    zeigeKredit(*ui_, kreditSeite(k_.s, k_.bank));
 }
 
 void BankScreen::zeigeAktien() {
-    const AktienAnzeige d = aktienAnzeige(k_.s, aktien_);
-    if (d.chartFirma >= 0) {
-        ui_->Picture1->setPunkte(kursPunkte(k_.s, d.chartFirma));
-    } else {
-        ui_->Picture1->setPunkte(std::nullopt);
-    }
-    ui_->Label9->setText(d.titel);
-    ui_->Label10->setText(d.besitz);
-    ui_->Label11->setText(d.kurs);
-    ui_->Label12->setText(d.einkauf);
-    ui_->Command12->setVisible(d.kaufen);
-    ui_->Command13->setVisible(d.verkaufen);
+    zeigeAktienSeite(*ui_, k_.s, aktienAnzeige(k_.s, aktien_));
 }
 
 void BankScreen::paintEvent(QPaintEvent*) {
