@@ -87,9 +87,7 @@ WerbeAnzeige werbeAnzeige(const GameState& s, const WerbeAuswahl& auswahl) {
     return a;
 }
 
-namespace {
-
-bool fuehreKampagneDurch(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
+bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
                          GameHost& host) {
     const bool eineFiliale = auswahl.ziel == WerbeZiel::EineFiliale;
     // Taken now: the screen refills its list when the outcome's message box
@@ -125,14 +123,6 @@ bool fuehreKampagneDurch(GameState& s, const WerbeAuswahl& auswahl, RandomSource
     speichere32(s.WerbeVersuche, static_cast<double>(s.WerbeVersuche) + 1);
     host.geaendert(Bereich::Werbung);
     return true;
-}
-
-}  // namespace
-
-bool starteWerbekampagne(GameState& s, WerbeAuswahl& auswahl, RandomSource& rnd, GameHost& host) {
-    const bool ok = fuehreKampagneDurch(s, auswahl, rnd, host);
-    werbungAktiviert(auswahl);
-    return ok;
 }
 
 }  // namespace gastrolux

@@ -63,8 +63,9 @@ struct WerbeAnzeige {
 WerbeAnzeige werbeAnzeige(const GameState& s, const WerbeAuswahl& auswahl);
 
 /// "Werbekampagne starten". Returns false when refused (nothing changed). Every
-/// message box leaves the screen to be activated again, so the branch list's
-/// selection is dropped whatever the outcome.
-bool starteWerbekampagne(GameState& s, WerbeAuswahl& auswahl, RandomSource& rnd, GameHost& host);
+/// outcome opens a message box; the screen is activated again when it closes,
+/// which drops the branch list's selection (werbungAktiviert).
+bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource& rnd,
+                         GameHost& host);
 
 }  // namespace gastrolux

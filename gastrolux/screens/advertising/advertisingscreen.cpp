@@ -38,12 +38,11 @@ AdvertisingScreen::AdvertisingScreen(ScreenContext& k, QWidget* parent)
     }
     connect(ui_->List1, &QListWidget::currentRowChanged, this,
             [this](int zeile) { waehleWerbeFiliale(auswahl_, zeile); });
-    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, [this] {
-        starteWerbekampagne(k_.s, auswahl_, k_.rnd, k_.host);
-        aktualisieren();
-    });
-    // Queued: a campaign still reads the chosen branch after its message box,
-    // so the list is refilled once the handler that opened the box has ended.
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this,
+            [this] { starteWerbekampagne(k_.s, auswahl_, k_.rnd, k_.host); });
+    // Every message box leaves the screen to be activated again, the campaign's
+    // own as well as the clock's. Queued: the list is refilled once the handler
+    // that opened the box has ended, so that it still sees the player's choice.
     k.modal.nachSchliessen([screen = QPointer<AdvertisingScreen>(this)] {
         if (screen) {
             QMetaObject::invokeMethod(

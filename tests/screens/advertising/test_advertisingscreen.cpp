@@ -38,7 +38,12 @@ struct Werbung {
         QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {},
                           liste()->visualItemRect(liste()->item(zeile)).center());
     }
-    void starte() const { emit knopfMit(seite, QStringLiteral("Werbekampagne starten"))->Click(); }
+    /// Presses "Werbekampagne starten" and lets the event loop run on, as it does
+    /// after a real click: the list is refilled only after the handler has ended.
+    void starte() const {
+        emit knopfMit(seite, QStringLiteral("Werbekampagne starten"))->Click();
+        QCoreApplication::processEvents();
+    }
     QString panelText(int n) const {
         return kind<QLabel>(panel, QStringLiteral("Label%1").arg(n).toLatin1().constData())->text();
     }
