@@ -8,7 +8,6 @@ namespace gastrolux {
 
 namespace {
 
-constexpr int kZeilenHoehe = 24;   ///< pixels per row of the furniture list
 constexpr int kSichtHoehe = 313;   ///< height of the list's window
 constexpr int kScrollSchritt = 5;  ///< pixels per timer step
 
@@ -202,7 +201,7 @@ int scrolleHoch(int top) {
 int scrolleRunter(int top, int zeilen) {
     // Moves while the top is at or above the limit, so it overshoots the
     // limit by up to one step: 20 rows stop at -170, not at -167.
-    return top >= kSichtHoehe - kZeilenHoehe * zeilen ? top - kScrollSchritt : top;
+    return top >= kSichtHoehe - kMoebelZeilenAbstand * zeilen ? top - kScrollSchritt : top;
 }
 
 }  // namespace gastrolux

@@ -16,6 +16,9 @@ namespace gastrolux {
 inline constexpr int kMoebelWahlStuehle = 1;
 inline constexpr int kMoebelWahlTische = 2;
 inline constexpr int kMaxMoebelProFiliale = 60;
+/// Pixels from one row of the furniture list to the next; the scroll limit
+/// counts with it, so the screen lays its rows out with it too.
+inline constexpr int kMoebelZeilenAbstand = 24;
 
 /// The shop panel's state (not saved).
 struct Einkauf {

@@ -13,7 +13,7 @@ QImage bannerBild(const QString& ordner) {
 }
 
 QImage balkenBild(const QString& ordner) {
-    return ladeBild(ordner, QStringLiteral("bar.png"), {200, 20}, QColor(240, 200, 40));
+    return ladeBild(ordner, QStringLiteral("bar.png"), {kBalkenBild, 20}, QColor(240, 200, 40));
 }
 
 QImage sterneBild(const QString& ordner) {

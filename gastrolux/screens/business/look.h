@@ -2,6 +2,8 @@
 // banner and the bar picture, loaded from res/ below the program folder.
 #pragma once
 
+#include "gastrolux/model/balken.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace gastrolux {
 QImage geschaeftsHintergrund(const QString& ordner);
 /// The heading banner, 500 x 30.
 QImage bannerBild(const QString& ordner);
-/// The value bar, 200 x 20.
+/// The value bar, kBalkenBild x 20.
 QImage balkenBild(const QString& ordner);
 /// The star strip, 110 x 25, cut to show one to three stars.
 QImage sterneBild(const QString& ordner);

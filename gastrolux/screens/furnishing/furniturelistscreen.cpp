@@ -18,7 +18,6 @@ namespace gastrolux {
 namespace {
 
 // Where the parts of a row sit on the strip.
-constexpr int kZeilenAbstand = 24;
 constexpr int kZeilenHoehe = 25;
 constexpr int kZustandX = 270;
 constexpr int kSterneX = 370;
@@ -47,7 +46,7 @@ FurnitureListScreen::FurnitureListScreen(ScreenContext& k, QWidget* parent)
     // The 61 rows are laid out once, empty and with their stars hidden.
     const QFont schrift = comicFont(12);
     for (int i = 0; i < kZeilen; ++i) {
-        const int y = kZeilenAbstand * i;
+        const int y = kMoebelZeilenAbstand * i;
         beschreibung_[i] = new QLabel(ui_.Streifen);
         beschreibung_[i]->setGeometry(0, y, kZustandX, kZeilenHoehe);
         zustand_[i] = new QLabel(ui_.Streifen);
