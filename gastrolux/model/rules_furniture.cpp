@@ -151,7 +151,7 @@ namespace {
 
 template <typename Stueck>
 MoebelZeile zeile(const Stueck& m) {
-    return {m.Name, m.Zustand, m.Qualitaet, QString::number(m.Zustand), sternBreite(m.Qualitaet)};
+    return {m.Name, QString::number(m.Zustand), sternBreite(m.Qualitaet)};
 }
 
 }  // namespace

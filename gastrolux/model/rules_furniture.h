@@ -62,11 +62,9 @@ int sternBreite(int qualitaet);
 
 /// One row of the furniture list.
 struct MoebelZeile {
-    QString name;           ///< the piece's Name
-    int16_t zustand = 0;    ///< condition in percent
-    int16_t qualitaet = 0;  ///< tier 1..3
-    QString zustandText;    ///< the condition as shown
-    int sterne = 0;         ///< width of the star picture in pixels
+    QString name;         ///< the piece's Name
+    QString zustandText;  ///< the condition in percent, as shown
+    int sterne = 0;       ///< width of the star picture in pixels (from the tier 1..3)
 };
 
 /// Everything the furniture list shows for a branch.

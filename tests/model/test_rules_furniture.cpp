@@ -243,9 +243,9 @@ void TestRulesFurniture::listFiguresAndRepair() {
     QCOMPARE(u.stuehleText, QStringLiteral("Anzahl Stühle: 2"));
     QCOMPARE(u.zeilen.size(), size_t(4));
     QCOMPARE(u.zeilen[1].name, QStringLiteral("zweiter Stuhl"));  // chairs first
-    QCOMPARE(u.zeilen[1].zustand, int16_t(75));
+    QCOMPARE(u.zeilen[1].zustandText, QStringLiteral("75"));
     QCOMPARE(u.zeilen[3].name, QStringLiteral("Tisch"));
-    QCOMPARE(u.zeilen[3].qualitaet, int16_t(2));
+    QCOMPARE(u.zeilen[3].sterne, 70);  // two stars
     QCOMPARE(u.kosten, 35 + 102);
     QCOMPARE(u.kostenText, QStringLiteral("Reparaturkosten: 137 $"));
     QVERIFY(u.reparierenSichtbar);
