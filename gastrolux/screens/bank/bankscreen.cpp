@@ -153,11 +153,6 @@ void BankScreen::aktualisieren() {
     zeigeAktienSeite(*ui_, k_.s, d.aktien);
 }
 
-void BankScreen::zeigeBankSeiten() {
-    zeigeFestgeld(*ui_, festgeldSeite(k_.s, k_.bank));
-    zeigeKredit(*ui_, kreditSeite(k_.s, k_.bank));
-}
-
 void BankScreen::zeigeAktien() {
     zeigeAktienSeite(*ui_, k_.s, aktienAnzeige(k_.s, aktien_));
 }

@@ -43,8 +43,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// The two bank pages after a step of an amount or a term.
-    void zeigeBankSeiten();
     /// The stock page for the current selection (also at each price step).
     void zeigeAktien();
 
