@@ -3,7 +3,7 @@
 #include "gastrolux/model/catalogues.h"
 #include "gastrolux/sim/clock.h"
 #include "gastrolux/sim/settlement.h"
-#include "sim/simfixture.h"
+#include "support/builders.h"
 
 #include <benchmark/benchmark.h>
 
