@@ -3,6 +3,7 @@
 // game untouched, loading into a running game, names and write failures.
 #include "gastrolux/model/cp1252.h"
 #include "gastrolux/model/newworld.h"
+#include "gastrolux/model/oserror.h"
 #include "gastrolux/model/savegame.h"
 #include "support/testsupport.h"
 
@@ -789,7 +790,8 @@ private slots:
         QString fehler;
         QVERIFY(
             !savegame::speichere(*gespieltesSpiel(), savegame::speicherOrdner(datei), "x", fehler));
-        QVERIFY2(fehler.contains(QStringLiteral("Ordner")), qPrintable(fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Der Ordner „")), qPrintable(fehler));
+        QVERIFY2(fehler.endsWith(systemFehlerText(ENOTDIR)), qPrintable(fehler));
     }
 
 #ifdef Q_OS_UNIX
@@ -816,8 +818,9 @@ private slots:
         std::signal(SIGXFSZ, alterHandler);
 
         QVERIFY(!ok);
-        QVERIFY2(fehler.contains(QStringLiteral("„alt.sav“ kann nicht gespeichert werden")),
-                 qPrintable(fehler));
+        QCOMPARE(fehler,
+                 QStringLiteral("Der Spielstand „alt.sav“ kann nicht gespeichert werden: ") +
+                     systemFehlerText(EFBIG));
         QCOMPARE(lies(pfad), alt);
         QCOMPARE(QDir(ordner.path() + QStringLiteral("/save")).entryList(QDir::Files),
                  QStringList{"alt.sav"});
@@ -882,7 +885,7 @@ private slots:
 
             const QByteArray jetzt = lies(pfad);
             QVERIFY2(jetzt == da || jetzt == db, qPrintable(QString::number(jetzt.size())));
-            if (QFile::exists(pfad + QStringLiteral(".tmp"))) {
+            if (!QDir(speicher).entryList({"*.sav.tmp"}, QDir::Files | QDir::Hidden).isEmpty()) {
                 ++mitten;
             }
             QCOMPARE(savegame::spielstaende(ordner.path()), QStringList{"Spiel"});
