@@ -64,7 +64,7 @@ public:
         *ende++ = ' ';
         zeilenEnde(ende);
     }
-    void text(const QString& v) { zeile(v); }
+    void text(const QString& v) { zeile(v, kMaxTextLaenge); }
     void flag(bool v) { zeile(v ? u"True" : u"False"); }
     void datum(const QDate& v) {
         const QString t = formatDatum(v);
@@ -142,9 +142,12 @@ private:
         zeilenEnde(p);
     }
 
-    void zeile(QStringView v) {
+    /// One line of text, cut to `hoechstens` bytes: the reader refuses a
+    /// longer one, and every file written must load again.
+    void zeile(QStringView v, qsizetype hoechstens = std::numeric_limits<qsizetype>::max()) {
         char* const anfang = platz(v.size() + 2);
         char* p = kodiereCp1252(v, anfang);
+        p = anfang + std::min<qsizetype>(p - anfang, hoechstens);
         // A line break inside a text would shift every following line; the
         // game's inputs cannot produce one, but a file must never break.
         for (char* q = anfang; q != p; ++q) {
@@ -236,9 +239,15 @@ public:
     }
     void text(QString& v) {
         QByteArrayView z;
-        if (naechste(z)) {
-            v = dekodiereCp1252(z);
+        if (!naechste(z)) {
+            return;
         }
+        if (z.size() > kMaxTextLaenge) {
+            beschaedigt(z,
+                        QStringLiteral("ist als Text länger als %1 Zeichen").arg(kMaxTextLaenge));
+            return;
+        }
+        v = dekodiereCp1252(z);
     }
     void flag(bool& v) {
         QByteArrayView z;
@@ -276,8 +285,10 @@ public:
         }
     }
     void dynamisch(DynamicValue& v) {
+        // Every dynamic value stands for a number, so its line is no longer
+        // than one, text or not.
         QByteArrayView z;
-        if (naechste(z)) {
+        if (zahlZeile(z)) {
             v = DynamicValue::fromLine(dekodiereCp1252(z));
         }
     }

@@ -44,6 +44,13 @@ QStringList spielstaendeIn(const QString& ordner);
 /// savegame (a hundred full branches) has some 3 MB.
 inline constexpr qint64 kMaxDateiGroesse = 16 * 1024 * 1024;
 
+/// The longest text a savegame line may hold (a name), in characters, which
+/// are bytes in the file. The game's own names have a few dozen characters;
+/// a name typed longer is cut to this when saved, and a file with a longer
+/// text line is refused: a name of megabytes would stall every screen that
+/// shows it.
+inline constexpr qsizetype kMaxTextLaenge = 1000;
+
 /// The refusal of a file of `bytes` bytes, above kMaxDateiGroesse.
 QString zuGross(const QString& dateiName, qint64 bytes);
 

@@ -468,6 +468,20 @@ private slots:
             << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 3), "zu lang"};
         QTest::newRow("Megabyte an Ziffern als Geld")
             << -1 << QByteArray("1234,56") << megabyte << QStringList{"zu lang"};
+        QTest::newRow("Megabyte als Kreditzins")
+            << kZeileAnBankGezahlt + 1 << QByteArray() << megabyte
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAnBankGezahlt + 1), "zu lang"};
+        // Names: far more than the game ever writes is refused, by its line.
+        const QByteArray riesig(15 * 1024 * 1024, 'N');
+        const QString zuLang = QStringLiteral("länger als 1000 Zeichen");
+        QTest::newRow("15 MB Firmenname")
+            << kZeileAktienAnzahl + 1 << QByteArray() << riesig
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 1), zuLang};
+        QTest::newRow("15 MB Filialname")
+            << kZeileFilialenAnzahl + 3 << QByteArray() << riesig
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileFilialenAnzahl + 3), zuLang};
+        QTest::newRow("Lagername mit 1001 Zeichen")
+            << -1 << QByteArray("Lager Nord") << QByteArray(1001, 'L') << QStringList{zuLang};
     }
     void beschaedigteDateien() {
         QFETCH(int, zeile);
@@ -906,6 +920,21 @@ private slots:
         QVERIFY(!savegame::speichere(*s, savegame::speicherOrdner(ordner.path()), "x", fehler));
         QVERIFY2(fehler.contains(QStringLiteral("-1 bis 99")), qPrintable(fehler));
         QVERIFY(!QFile::exists(pfad));
+    }
+
+    // A name as long as a file may hold loads; a longer one, which only a
+    // pasted text can give, is cut to that length when saved.
+    void langeNamen() {
+        auto s = gespieltesSpiel();
+        s->Filialen[0].Name = QString(1000, QLatin1Char('a'));
+        s->Lagerhaeuser[0].Name = QString(5000, QChar(0x00FC)) + QStringLiteral("x");
+        const QByteArray datei = kodiert(*s);
+        auto t = neuesSpiel(13);
+        const auto e = savegame::dekodiere(*t, datei, "lang.sav");
+        QVERIFY2(e.ok, qPrintable(e.fehler));
+        QCOMPARE(t->Filialen[0].Name, s->Filialen[0].Name);
+        QCOMPARE(t->Lagerhaeuser[0].Name, QString(1000, QChar(0x00FC)));
+        QCOMPARE(kodiert(*t), datei);
     }
 
     void zeilenumbruchImTextBleibtEineZeile() {

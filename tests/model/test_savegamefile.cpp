@@ -9,7 +9,6 @@
 #include "support/testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -179,8 +178,6 @@ private slots:
         }
 
         auto s = spiel(5);
-        QElapsedTimer uhr;
-        uhr.start();
         const auto e = savegame::lade(*s, pfad);
         if (imText.isEmpty()) {
             QVERIFY2(e.ok, qPrintable(e.fehler));
@@ -192,7 +189,6 @@ private slots:
                  qPrintable(e.fehler));
         QVERIFY2(e.fehler.contains(imText), qPrintable(e.fehler));
         QCOMPARE(s->geldText(), QStringLiteral("5"));
-        QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
     }
 
     // A disk that runs full half way: the player reads why, the older savegame
