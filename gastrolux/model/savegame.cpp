@@ -232,7 +232,9 @@ public:
             return;
         }
         if (const auto w = parseZahl(dekodiereCp1252(z))) {
-            v = *w;
+            if (imBereich(z, *w)) {
+                v = *w;
+            }
         } else {
             beschaedigt(z, QStringLiteral("ist keine Zahl"));
         }
@@ -269,6 +271,10 @@ public:
             return;
         }
         if (const auto d = parseDatum(dekodiereCp1252(z))) {
+            if (d->year() > kSpaetestesJahr) {
+                beschaedigt(z, QStringLiteral("liegt nach dem 31.12.%1").arg(kSpaetestesJahr));
+                return;
+            }
             v = *d;
         } else {
             beschaedigt(z, QStringLiteral("ist kein Datum"));
@@ -280,7 +286,11 @@ public:
             return;
         }
         // The line becomes the money label's text as it stands.
-        if (!s.setGeldText(dekodiereCp1252(z))) {
+        const QString text = dekodiereCp1252(z);
+        const auto w = parseZahl(text);
+        if (!w) {
+            beschaedigt(z, QStringLiteral("ist kein Geldbetrag"));
+        } else if (imBereich(z, *w) && !s.setGeldText(text)) {
             beschaedigt(z, QStringLiteral("ist kein Geldbetrag"));
         }
     }
@@ -288,8 +298,12 @@ public:
         // Every dynamic value stands for a number, so its line is no longer
         // than one, text or not.
         QByteArrayView z;
-        if (zahlZeile(z)) {
-            v = DynamicValue::fromLine(dekodiereCp1252(z));
+        if (!zahlZeile(z)) {
+            return;
+        }
+        const DynamicValue w = DynamicValue::fromLine(dekodiereCp1252(z));
+        if (imBereich(z, w.toNumber())) {
+            v = w;
         }
     }
 
@@ -366,6 +380,17 @@ private:
             return false;
         }
         return true;
+    }
+
+    /// Whether `w` lies within kGroessterBetrag; refuses the file if not.
+    bool imBereich(QByteArrayView z, double w) {
+        if (std::fabs(w) <= kGroessterBetrag) {
+            return true;
+        }
+        beschaedigt(z, QStringLiteral("passt nicht in den Bereich %1 bis %2")
+                           .arg(static_cast<qint64>(-kGroessterBetrag))
+                           .arg(static_cast<qint64>(kGroessterBetrag)));
+        return false;
     }
 
     bool ganz(double& w, double min, double max) {

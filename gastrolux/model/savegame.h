@@ -51,6 +51,20 @@ inline constexpr qint64 kMaxDateiGroesse = 16 * 1024 * 1024;
 /// shows it.
 inline constexpr qsizetype kMaxTextLaenge = 1000;
 
+/// The largest magnitude of a number a savegame may hold (money, prices,
+/// loan and every other non-whole value): 10^15. Below it the file's 15
+/// significant digits still hold every whole dollar; no game comes near it (a
+/// long game's money has seven or eight digits); and it lies so far below the
+/// largest double (1.8 * 10^308) that nothing the rules add up or multiply from
+/// such values can overflow to infinity, which no savegame could hold: a game
+/// loaded from a file can always be saved again.
+inline constexpr double kGroessterBetrag = 1e15;
+
+/// The latest year a savegame's date may have. Every day of play moves the
+/// date on, and a date needs its four digits (the writer refuses one after
+/// 31.12.9999): a loaded game keeps almost a thousand years to play and save.
+inline constexpr int kSpaetestesJahr = 9000;
+
 /// The refusal of a file of `bytes` bytes, above kMaxDateiGroesse.
 QString zuGross(const QString& dateiName, qint64 bytes);
 

@@ -480,6 +480,29 @@ private slots:
         QTest::newRow("15 MB Filialname")
             << kZeileFilialenAnzahl + 3 << QByteArray() << riesig
             << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileFilialenAnzahl + 3), zuLang};
+        // Values so large that the game's sums could overflow, or a date so
+        // late that a few days of play would give one no file can hold.
+        const QString bereich =
+            QStringLiteral("passt nicht in den Bereich -1000000000000000 bis 1000000000000000");
+        QTest::newRow("größte Zahl als Kreditsumme")
+            << 4 << QByteArray() << QByteArray("1,7976931348623157E308")
+            << QStringList{"Zeile 4 ", bereich};
+        QTest::newRow("Kurs knapp über der Grenze")
+            << kZeileAktienAnzahl + 3 << QByteArray() << QByteArray(" 1000000000000001 ")
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 3), bereich};
+        QTest::newRow("Geld 1E+308")
+            << -1 << QByteArray("1234,56") << QByteArray("1E+308") << QStringList{bereich};
+        QTest::newRow("Geld -10^16") << -1 << QByteArray("1234,56")
+                                     << QByteArray("-10000000000000000") << QStringList{bereich};
+        QTest::newRow("Kreditzins 1E+300")
+            << kZeileAnBankGezahlt + 1 << QByteArray() << QByteArray("1E+300")
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAnBankGezahlt + 1), bereich};
+        QTest::newRow("Datum 31.12.9999")
+            << -1 << QByteArray("31.07.2001") << QByteArray("31.12.9999")
+            << QStringList{"nach dem 31.12.9000"};
+        QTest::newRow("Datum 01.01.9001")
+            << -1 << QByteArray("31.07.2001") << QByteArray("01.01.9001")
+            << QStringList{"nach dem 31.12.9000"};
         QTest::newRow("Lagername mit 1001 Zeichen")
             << -1 << QByteArray("Lager Nord") << QByteArray(1001, 'L') << QStringList{zuLang};
     }
@@ -546,15 +569,17 @@ private slots:
 
     // --- what the writer writes must load again ---------------------------------------
 
-    void extremeZahlenImRundlauf_data() {
+    // The limits of what a file may hold: numbers up to 10^15 either way, down
+    // to the smallest double, and a date up to 31.12.9000.
+    void extremeWerteImRundlauf_data() {
         QTest::addColumn<double>("wert");
-        QTest::newRow("größte") << std::numeric_limits<double>::max();
-        QTest::newRow("kleinste") << -std::numeric_limits<double>::max();
-        QTest::newRow("knapp unter der größten") << std::nextafter(1.797693134862315e308, 0.0);
+        QTest::newRow("größte") << savegame::kGroessterBetrag;
+        QTest::newRow("kleinste") << -savegame::kGroessterBetrag;
+        QTest::newRow("knapp unter der größten") << std::nextafter(savegame::kGroessterBetrag, 0.0);
         QTest::newRow("kleinste normale") << std::numeric_limits<double>::min();
         QTest::newRow("kleinste subnormale") << std::numeric_limits<double>::denorm_min();
     }
-    void extremeZahlenImRundlauf() {
+    void extremeWerteImRundlauf() {
         QFETCH(double, wert);
         auto s = gespieltesSpiel();
         s->KreditSumme = wert;
@@ -562,24 +587,12 @@ private slots:
         s->Filialen[0].Gerichte[1].Verkauf = wert;
         s->AnBankGezahlt = DynamicValue::number(wert);
         s->setGeld(wert);
+        s->Datum = QDate(savegame::kSpaetestesJahr, 12, 31);
         const QByteArray datei = kodiert(*s);
         auto t = neuesSpiel(10);
         const auto e = savegame::dekodiere(*t, datei, "extrem.sav");
         QVERIFY2(e.ok, qPrintable(e.fehler));
         QCOMPARE(kodiert(*t), datei);
-    }
-
-    void groessteZahlAusDerDateiLaesstSichSpeichern() {
-        QByteArrayList z = zeilenVon(gespielteDatei());
-        z[3] = "1,7976931348623157E308";  // KreditSumme
-        auto s = neuesSpiel(11);
-        QVERIFY(savegame::dekodiere(*s, ausZeilen(z), "groesste.sav").ok);
-        QCOMPARE(s->KreditSumme, std::numeric_limits<double>::max());
-        const QByteArray gespeichert = kodiert(*s);
-        QCOMPARE(zeilenVon(gespeichert)[3], QByteArray(" 1,79769313486231E+308 "));
-        auto t = neuesSpiel(12);
-        const auto e = savegame::dekodiere(*t, gespeichert, "wieder.sav");
-        QVERIFY2(e.ok, qPrintable(e.fehler));
     }
 
     void nichtEndlicheWerteWerdenNichtGeschrieben_data() {
