@@ -97,7 +97,9 @@ public:
 
 private:
     // Every file written must load again. Infinity and NaN have no form the
-    // reader takes, so such a state is refused instead of written.
+    // reader takes, so such a state is refused instead of written. (Numbers
+    // beyond kGroessterBetrag are written: the game must stay savable, and
+    // only a game loaded from a file at that limit can get past it.)
     void endlich(double v) {
         if (!std::isfinite(v)) {
             unlesbar(QStringLiteral("ist keine endliche Zahl"));

@@ -213,6 +213,21 @@ private slots:
         QCOMPARE(alles(speicher), QStringList{"alt.sav"});
     }
 
+    // A folder where the savegame should be: the last step, the rename, fails,
+    // and the file written for it goes again.
+    void ordnerAnStelleDesSpielstands() {
+        QTemporaryDir wurzel;
+        QVERIFY(wurzel.isValid());
+        QVERIFY(QDir().mkpath(wurzel.filePath(QStringLiteral("Ordner.sav/innen"))));
+        QString fehler;
+        QVERIFY(!savegame::speichere(*spiel(1), wurzel.path(), "Ordner", fehler));
+        QCOMPARE(fehler, QStringLiteral("Der Spielstand „Ordner.sav“ kann nicht gespeichert "
+                                        "werden: ") +
+                             systemFehlerText(EISDIR));
+        QCOMPARE(alles(wurzel.path()), QStringList{"Ordner.sav"});
+        QCOMPARE(alles(wurzel.filePath(QStringLiteral("Ordner.sav"))), QStringList{"innen"});
+    }
+
     // /dev/full answers every write with ENOSPC: the writer passes it on.
     void schreibenAufDevFull() {
         const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
