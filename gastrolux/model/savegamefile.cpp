@@ -370,6 +370,8 @@ LadeErgebnis lade(GameState& ziel, const QString& pfad) {
     if (!S_ISREG(st.st_mode)) {
         return abgelehnt(keineDatei);
     }
+    // O_NONBLOCK: a file on a disk reads the same with it, and a kernel file
+    // that would wait for data (such as /proc/kmsg) fails at once instead.
     const Datei f(::open(p.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!f) {
         return nichtOeffnen(errno);
@@ -383,8 +385,6 @@ LadeErgebnis lade(GameState& ziel, const QString& pfad) {
     if (st.st_size > kMaxDateiGroesse) {
         return abgelehnt(zuGross(name, st.st_size));
     }
-    ::fcntl(f.fd(), F_SETFL, ::fcntl(f.fd(), F_GETFL) & ~O_NONBLOCK);
-
     // Never more than one byte beyond the limit, should the file grow while
     // it is read: the reader refuses it then.
     QByteArray inhalt(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
