@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <cstring>
+
 namespace gastrolux {
 
 class LineReader {
@@ -19,10 +21,16 @@ public:
         if (pos_ >= n) {
             return false;
         }
-        qsizetype i = pos_;
-        while (i < n && bytes_[i] != '\r' && bytes_[i] != '\n') {
-            ++i;
+        // memchr rather than a loop over the bytes: a line of megabytes is
+        // passed in a moment. The next LF is kept, so that a file without any
+        // (lone CRs) is not searched to its end once per line.
+        const char* const anfang = bytes_.data();
+        if (naechstesLf_ < pos_) {
+            const void* lf = std::memchr(anfang + pos_, '\n', static_cast<size_t>(n - pos_));
+            naechstesLf_ = lf ? static_cast<const char*>(lf) - anfang : n;
         }
+        const void* cr = std::memchr(anfang + pos_, '\r', static_cast<size_t>(naechstesLf_ - pos_));
+        qsizetype i = cr ? static_cast<const char*>(cr) - anfang : naechstesLf_;
         line = bytes_.sliced(pos_, i - pos_);
         if (i < n && bytes_[i] == '\r' && i + 1 < n && bytes_[i + 1] == '\n') {
             ++i;
@@ -39,6 +47,7 @@ private:
     QByteArrayView bytes_;
     qsizetype pos_ = 0;
     qsizetype count_ = 0;
+    qsizetype naechstesLf_ = -1;  ///< the first LF at or after pos_, or the end
 };
 
 }  // namespace gastrolux

@@ -64,7 +64,7 @@ public:
         *ende++ = ' ';
         zeilenEnde(ende);
     }
-    void text(const QString& v) { zeile(v); }
+    void text(const QString& v) { zeile(v, kMaxTextLaenge); }
     void flag(bool v) { zeile(v ? u"True" : u"False"); }
     void datum(const QDate& v) {
         const QString t = formatDatum(v);
@@ -97,7 +97,9 @@ public:
 
 private:
     // Every file written must load again. Infinity and NaN have no form the
-    // reader takes, so such a state is refused instead of written.
+    // reader takes, so such a state is refused instead of written. (Numbers
+    // beyond kGroessterBetrag are written: the game must stay savable, and
+    // only a game loaded from a file at that limit can get past it.)
     void endlich(double v) {
         if (!std::isfinite(v)) {
             unlesbar(QStringLiteral("ist keine endliche Zahl"));
@@ -142,9 +144,12 @@ private:
         zeilenEnde(p);
     }
 
-    void zeile(QStringView v) {
+    /// One line of text, cut to `hoechstens` bytes: the reader refuses a
+    /// longer one, and every file written must load again.
+    void zeile(QStringView v, qsizetype hoechstens = std::numeric_limits<qsizetype>::max()) {
         char* const anfang = platz(v.size() + 2);
         char* p = kodiereCp1252(v, anfang);
+        p = anfang + std::min<qsizetype>(p - anfang, hoechstens);
         // A line break inside a text would shift every following line; the
         // game's inputs cannot produce one, but a file must never break.
         for (char* q = anfang; q != p; ++q) {
@@ -229,16 +234,24 @@ public:
             return;
         }
         if (const auto w = parseZahl(dekodiereCp1252(z))) {
-            v = *w;
+            if (imBereich(z, *w)) {
+                v = *w;
+            }
         } else {
             beschaedigt(z, QStringLiteral("ist keine Zahl"));
         }
     }
     void text(QString& v) {
         QByteArrayView z;
-        if (naechste(z)) {
-            v = dekodiereCp1252(z);
+        if (!naechste(z)) {
+            return;
         }
+        if (z.size() > kMaxTextLaenge) {
+            beschaedigt(z,
+                        QStringLiteral("ist als Text länger als %1 Zeichen").arg(kMaxTextLaenge));
+            return;
+        }
+        v = dekodiereCp1252(z);
     }
     void flag(bool& v) {
         QByteArrayView z;
@@ -260,6 +273,10 @@ public:
             return;
         }
         if (const auto d = parseDatum(dekodiereCp1252(z))) {
+            if (d->year() > kSpaetestesJahr) {
+                beschaedigt(z, QStringLiteral("liegt nach dem 31.12.%1").arg(kSpaetestesJahr));
+                return;
+            }
             v = *d;
         } else {
             beschaedigt(z, QStringLiteral("ist kein Datum"));
@@ -271,14 +288,24 @@ public:
             return;
         }
         // The line becomes the money label's text as it stands.
-        if (!s.setGeldText(dekodiereCp1252(z))) {
+        const QString text = dekodiereCp1252(z);
+        const auto w = parseZahl(text);
+        if (!w) {
+            beschaedigt(z, QStringLiteral("ist kein Geldbetrag"));
+        } else if (imBereich(z, *w) && !s.setGeldText(text)) {
             beschaedigt(z, QStringLiteral("ist kein Geldbetrag"));
         }
     }
     void dynamisch(DynamicValue& v) {
+        // Every dynamic value stands for a number, so its line is no longer
+        // than one, text or not.
         QByteArrayView z;
-        if (naechste(z)) {
-            v = DynamicValue::fromLine(dekodiereCp1252(z));
+        if (!zahlZeile(z)) {
+            return;
+        }
+        const DynamicValue w = DynamicValue::fromLine(dekodiereCp1252(z));
+        if (imBereich(z, w.toNumber())) {
+            v = w;
         }
     }
 
@@ -355,6 +382,17 @@ private:
             return false;
         }
         return true;
+    }
+
+    /// Whether `w` lies within kGroessterBetrag; refuses the file if not.
+    bool imBereich(QByteArrayView z, double w) {
+        if (std::fabs(w) <= kGroessterBetrag) {
+            return true;
+        }
+        beschaedigt(z, QStringLiteral("passt nicht in den Bereich %1 bis %2")
+                           .arg(static_cast<qint64>(-kGroessterBetrag))
+                           .arg(static_cast<qint64>(kGroessterBetrag)));
+        return false;
     }
 
     bool ganz(double& w, double min, double max) {

@@ -44,22 +44,48 @@ QStringList spielstaendeIn(const QString& ordner);
 /// savegame (a hundred full branches) has some 3 MB.
 inline constexpr qint64 kMaxDateiGroesse = 16 * 1024 * 1024;
 
+/// The longest text a savegame line may hold (a name), in characters, which
+/// are bytes in the file. The game's own names have a few dozen characters;
+/// a name typed longer is cut to this when saved, and a file with a longer
+/// text line is refused: a name of megabytes would stall every screen that
+/// shows it.
+inline constexpr qsizetype kMaxTextLaenge = 1000;
+
+/// The largest magnitude of a number a savegame may hold (money, prices,
+/// loan and every other non-whole value): 10^15. Below it the file's 15
+/// significant digits still hold every whole dollar; no game comes near it (a
+/// long game's money has seven or eight digits); and it lies so far below the
+/// largest double (1.8 * 10^308) that nothing the rules add up or multiply from
+/// such values can overflow to infinity, which no savegame could hold: a game
+/// loaded from a file can always be saved again.
+inline constexpr double kGroessterBetrag = 1e15;
+
+/// The latest year a savegame's date may have. Every day of play moves the
+/// date on, and a date needs its four digits (the writer refuses one after
+/// 31.12.9999): a loaded game keeps almost a thousand years to play and save.
+inline constexpr int kSpaetestesJahr = 9000;
+
 /// The refusal of a file of `bytes` bytes, above kMaxDateiGroesse.
 QString zuGross(const QString& dateiName, qint64 bytes);
 
 /// The whole file as it will be written. Fails (with a German message) for a
-/// state that would give a file the reader refuses: counters or indices
-/// outside their arrays, a number that is infinite or not a number, an
-/// invalid date.
+/// state no file can hold: counters or indices outside their arrays, a number
+/// that is infinite or not a number, an invalid date or one after 31.12.9999.
+/// Texts longer than kMaxTextLaenge are cut to it. Numbers beyond
+/// kGroessterBetrag and dates after kSpaetestesJahr are written all the same,
+/// so that a game stays savable, although the reader refuses them: no game
+/// gets there but one loaded from a file at those limits.
 std::optional<QByteArray> kodiere(const GameState& s, QString& fehler);
 
 /// Saves the game as `name` into the save folder `ordner` (see
 /// speicherOrdner), replacing an older savegame of that name. The name is
 /// checked first (pruefeName). A missing folder is created; the file is
-/// written and synced beside the target, renamed over it and the folder
-/// synced, so a failure or a crash at any moment leaves either the older or
-/// the new file, and "saved" means on the disk. False with a German message
-/// on any failure.
+/// written as a new file of a fresh name in the folder, synced, renamed over
+/// the target and the folder synced, so a failure or a crash at any moment
+/// leaves either the older or the new file, and "saved" means on the disk.
+/// Nothing is written through a link: a savegame name that is a link is
+/// replaced by the regular file. False with a German message (the file
+/// system's reason included) on any failure.
 bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler);
 
 struct LadeErgebnis {
@@ -78,9 +104,10 @@ LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& da
 LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName,
                        GameState& arbeit);
 
-/// Reads the savegame file at `pfad` over `ziel` (see dekodiere); a file above
-/// kMaxDateiGroesse is refused unread. Does nothing else: the clock step after
-/// a load is the caller's.
+/// Reads the savegame file at `pfad` over `ziel` (see dekodiere). A link is
+/// followed, but only a regular file is read: a device, a pipe or a folder is
+/// refused unopened, as is a file above kMaxDateiGroesse. Does nothing else:
+/// the clock step after a load is the caller's.
 LadeErgebnis lade(GameState& ziel, const QString& pfad);
 
 }  // namespace gastrolux::savegame

@@ -1,29 +1,66 @@
 // Where savegames live and how they reach the disk: names, the folder listing,
-// and the file operations around the encoded bytes.
+// and the file operations around the encoded bytes. The file operations are
+// POSIX calls, so that every failure comes with its errno and the player reads
+// its reason in German.
+#include "gastrolux/model/savegamefile.h"
+
+#include "gastrolux/model/oserror.h"
 #include "gastrolux/model/savegame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-#ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace gastrolux::savegame {
+
+namespace detail {
+
+SchreibAufruf schreibAufruf = ::write;
+
+int schreibeAlles(int fd, QByteArrayView bytes) {
+    const char* p = bytes.data();
+    qsizetype rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = schreibAufruf(fd, p, static_cast<size_t>(rest));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            // A file that takes nothing and says nothing would keep this loop
+            // going for ever.
+            return EIO;
+        }
+        p += n;
+        rest -= n;
+    }
+    return 0;
+}
+
+}  // namespace detail
 
 namespace {
 
 const QString kEndung = QStringLiteral(".sav");
-/// A save in progress is written to "<name>.sav.tmp" and renamed when done.
-const QString kTmpEndung = QStringLiteral(".sav.tmp");
+/// A save in progress is written to a new file of its own that ends in this
+/// and is renamed when done; whatever else ends in it is a leftover.
+constexpr QByteArrayView kTmpEndung = ".sav.tmp";
 
 /// Windows gives these names to devices, with any ending and in any case:
 /// "con.sav" cannot be created there.
@@ -51,66 +88,98 @@ bool istUnsichtbar(char32_t c) {
            k == QChar::Separator_Paragraph;
 }
 
-std::filesystem::path fsPfad(const QString& p) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(p.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(p).toStdString());
-#endif
-}
-
-/// Removes what a save cut short by a crash or a power cut left behind.
-void raeumeAuf(const QString& ordner) {
-    QDir d(ordner);
-    const QStringList reste =
-        d.entryList({QStringLiteral("*") + kTmpEndung}, QDir::Files | QDir::Hidden);
-    for (const QString& r : reste) {
-        d.remove(r);
-    }
-}
-
-/// Writes `bytes` to `pfad` and waits until they are on the disk.
-bool schreibeSynchron(const QString& pfad, const QByteArray& bytes, QString& grund) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        grund = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        grund = f.errorString();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    if (::fsync(f.handle()) != 0) {
-        grund = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-#endif
-    f.close();
-    if (f.error() != QFileDevice::NoError) {
-        grund = f.errorString();
-        return false;
-    }
-    return true;
-}
-
-/// Makes a rename inside `ordner` survive a power cut.
-bool synchronisiereOrdner(const QString& ordner, QString& grund) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        grund = QString::fromLocal8Bit(std::strerror(errno));
-        if (fd >= 0) {
-            ::close(fd);
+/// An open file descriptor, closed when it goes out of scope.
+class Datei {
+public:
+    explicit Datei(int fd = -1) : fd_(fd) {}
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+    ~Datei() {
+        if (fd_ >= 0) {
+            ::close(fd_);
         }
-        return false;
     }
-    ::close(fd);
-#else
-    Q_UNUSED(ordner);
-    Q_UNUSED(grund);
-#endif
-    return true;
+    int fd() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    /// Closes it now; the errno of a failed close, else 0. A file system on
+    /// the network may tell only here that the disk was full.
+    int schliesse() {
+        const int fd = std::exchange(fd_, -1);
+        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+    }
+
+private:
+    int fd_;
+};
+
+/// Removes, in the folder open as `ordner`, what a save cut short by a crash or
+/// a power cut left behind. unlinkat removes a link itself, never what it
+/// points to, and a broken link as well; a folder of such a name stays.
+void raeumeAuf(int ordner) {
+    const int kopie = ::fcntl(ordner, F_DUPFD_CLOEXEC, 0);
+    DIR* d = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
+    if (d == nullptr) {
+        if (kopie >= 0) {
+            ::close(kopie);
+        }
+        return;
+    }
+    std::vector<QByteArray> reste;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArrayView n(e->d_name);
+        if (n.size() > kTmpEndung.size() && n.endsWith(kTmpEndung)) {
+            reste.emplace_back(n.toByteArray());
+        }
+    }
+    ::closedir(d);
+    for (const QByteArray& r : reste) {
+        struct stat st {};
+        if (::fstatat(ordner, r.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISDIR(st.st_mode)) {
+            ::unlinkat(ordner, r.constData(), 0);
+        }
+    }
+}
+
+void raeumeAuf(const QString& ordner) {
+    const Datei d(
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d) {
+        raeumeAuf(d.fd());
+    }
+}
+
+/// A fresh name for the file a save writes first: hidden, random, and ending
+/// in kTmpEndung so that a leftover is known as one.
+QByteArray tmpName() {
+    static constexpr char kZeichen[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray n(".save-");
+    for (int i = 0; i < 10; ++i) {
+        n += kZeichen[QRandomGenerator::global()->bounded(int(sizeof(kZeichen) - 1))];
+    }
+    return n + kTmpEndung.toByteArray();
+}
+
+/// Opens a new file in the folder `ordner` under a fresh name (returned in
+/// `name`) for writing. O_EXCL refuses whatever already bears the name,
+/// a link included, so nothing is ever written through a link planted there.
+/// The mode leaves the rest to the umask, as for any file the player makes.
+Datei legeNeuAn(int ordner, QByteArray& name, int& fehlernummer) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = tmpName();
+        const int fd = ::openat(ordner, name.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return Datei(fd);
+        }
+        if (errno != EEXIST && errno != EINTR) {
+            fehlernummer = errno;
+            return Datei();
+        }
+    }
+    fehlernummer = EEXIST;
+    return Datei();
 }
 
 }  // namespace
@@ -206,61 +275,141 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
     if (!bytes) {
         return false;
     }
-    if (!QDir().mkpath(ordner)) {
-        fehler = QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden.")
-                     .arg(QDir::toNativeSeparators(ordner));
-        return false;
-    }
-    raeumeAuf(ordner);
-
-    const QString datei = name + kEndung;
-    const QString ziel = ordner + QLatin1Char('/') + datei;
-    const QString tmp = ordner + QLatin1Char('/') + name + kTmpEndung;
-    auto scheitern = [&](const QString& grund) {
-        QFile::remove(tmp);
-        fehler = QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
-                     .arg(datei, grund);
+    auto ordnerFehlt = [&](int nummer) {
+        fehler =
+            QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
+                .arg(QDir::toNativeSeparators(ordner), systemFehlerText(nummer));
         return false;
     };
+    std::error_code ec;
+    std::filesystem::create_directories(QFile::encodeName(ordner).toStdString(), ec);
+    if (ec) {
+        return ordnerFehlt(ec.value());
+    }
+
+    const QString datei = name + kEndung;
+    auto scheitern = [&](int nummer) {
+        fehler = QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
+                     .arg(datei, systemFehlerText(nummer));
+        return false;
+    };
+    // Everything below happens relative to the folder opened once.
+    const Datei ord(
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!ord) {
+        return scheitern(errno);
+    }
+    raeumeAuf(ord.fd());
+
     // The older file stays untouched until the new one is complete on the
     // disk; the rename then replaces it in one step.
-    QString grund;
-    if (!schreibeSynchron(tmp, *bytes, grund)) {
-        return scheitern(grund);
+    QByteArray tmp;
+    int nummer = 0;
+    Datei f = legeNeuAn(ord.fd(), tmp, nummer);
+    if (!f) {
+        return scheitern(nummer);
     }
-    std::error_code ec;
-    std::filesystem::rename(fsPfad(tmp), fsPfad(ziel), ec);
-    if (ec) {
-        return scheitern(QString::fromLocal8Bit(ec.message()));
-    }
-    if (!synchronisiereOrdner(ordner, grund)) {
+    auto verwerfen = [&](int grund) {
+        f.schliesse();
+        ::unlinkat(ord.fd(), tmp.constData(), 0);
         return scheitern(grund);
+    };
+    if ((nummer = detail::schreibeAlles(f.fd(), *bytes)) != 0) {
+        return verwerfen(nummer);
+    }
+    if (::fsync(f.fd()) != 0) {
+        return verwerfen(errno);
+    }
+    if ((nummer = f.schliesse()) != 0) {
+        return verwerfen(nummer);
+    }
+    // rename(2) replaces the name itself and never follows it: where
+    // "<name>.sav" is a link, the link gives way to the new regular file, and
+    // whatever it pointed to stays as it was. A savegame is always a regular
+    // file in the save folder.
+    if (::renameat(ord.fd(), tmp.constData(), ord.fd(), QFile::encodeName(datei).constData()) !=
+        0) {
+        return verwerfen(errno);
+    }
+    // Makes the rename survive a power cut: "saved" means on the disk.
+    if (::fsync(ord.fd()) != 0) {
+        return scheitern(errno);
     }
     return true;
 }
 
 LadeErgebnis lade(GameState& ziel, const QString& pfad) {
     const QString name = QFileInfo(pfad).fileName();
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    auto abgelehnt = [&](const QString& text) {
         LadeErgebnis e;
-        e.fehler = QStringLiteral("Der Spielstand „%1“ kann nicht geöffnet werden: %2")
-                       .arg(name, f.errorString());
+        e.fehler = text;
         return e;
+    };
+    auto nichtOeffnen = [&](int nummer) {
+        return abgelehnt(QStringLiteral("Der Spielstand „%1“ kann nicht geöffnet werden: %2")
+                             .arg(name, systemFehlerText(nummer)));
+    };
+    auto nichtLesen = [&](int nummer) {
+        return abgelehnt(QStringLiteral("Der Spielstand „%1“ kann nicht gelesen werden: %2")
+                             .arg(name, systemFehlerText(nummer)));
+    };
+    const QString keineDatei = QStringLiteral(
+                                   "Der Spielstand „%1“ ist keine gewöhnliche Datei und wird "
+                                   "nicht gelesen.")
+                                   .arg(name);
+
+    // A savegame may be a link; what counts is what it leads to, and that must
+    // be a regular file: a device or a pipe would never end or never answer.
+    // It is looked at before it is opened, since opening a device may do
+    // something, and again once it is open, in case it was swapped meanwhile.
+    const QByteArray p = QFile::encodeName(pfad);
+    struct stat st {};
+    if (::stat(p.constData(), &st) != 0) {
+        return nichtOeffnen(errno);
     }
-    if (f.size() > kMaxDateiGroesse) {
-        LadeErgebnis e;
-        e.fehler = zuGross(name, f.size());
-        return e;
+    if (!S_ISREG(st.st_mode)) {
+        return abgelehnt(keineDatei);
     }
-    // Never more than the limit, should the file grow while it is read.
-    const QByteArray inhalt = f.read(kMaxDateiGroesse + 1);
-    if (f.error() != QFileDevice::NoError) {
-        LadeErgebnis e;
-        e.fehler = QStringLiteral("Der Spielstand „%1“ kann nicht gelesen werden: %2")
-                       .arg(name, f.errorString());
-        return e;
+    // O_NONBLOCK: a file on a disk reads the same with it, and a kernel file
+    // that would wait for data (such as /proc/kmsg) fails at once instead.
+    const Datei f(::open(p.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!f) {
+        return nichtOeffnen(errno);
     }
+    if (::fstat(f.fd(), &st) != 0) {
+        return nichtLesen(errno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return abgelehnt(keineDatei);
+    }
+    if (st.st_size > kMaxDateiGroesse) {
+        return abgelehnt(zuGross(name, st.st_size));
+    }
+    // Never more than one byte beyond the limit, should the file grow while
+    // it is read: the reader refuses it then.
+    QByteArray inhalt(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt.size()) {
+            if (inhalt.size() > kMaxDateiGroesse) {
+                break;
+            }
+            inhalt.resize(std::min<qsizetype>(2 * inhalt.size(), kMaxDateiGroesse + 1));
+        }
+        const ssize_t n =
+            ::read(f.fd(), inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return nichtLesen(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        gelesen += n;
+    }
+    inhalt.truncate(gelesen);
     return dekodiere(ziel, inhalt, name);
 }
 

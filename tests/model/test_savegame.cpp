@@ -3,6 +3,7 @@
 // game untouched, loading into a running game, names and write failures.
 #include "gastrolux/model/cp1252.h"
 #include "gastrolux/model/newworld.h"
+#include "gastrolux/model/oserror.h"
 #include "gastrolux/model/savegame.h"
 #include "support/testsupport.h"
 
@@ -467,6 +468,43 @@ private slots:
             << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 3), "zu lang"};
         QTest::newRow("Megabyte an Ziffern als Geld")
             << -1 << QByteArray("1234,56") << megabyte << QStringList{"zu lang"};
+        QTest::newRow("Megabyte als Kreditzins")
+            << kZeileAnBankGezahlt + 1 << QByteArray() << megabyte
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAnBankGezahlt + 1), "zu lang"};
+        // Names: far more than the game ever writes is refused, by its line.
+        const QByteArray riesig(15 * 1024 * 1024, 'N');
+        const QString zuLang = QStringLiteral("länger als 1000 Zeichen");
+        QTest::newRow("15 MB Firmenname")
+            << kZeileAktienAnzahl + 1 << QByteArray() << riesig
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 1), zuLang};
+        QTest::newRow("15 MB Filialname")
+            << kZeileFilialenAnzahl + 3 << QByteArray() << riesig
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileFilialenAnzahl + 3), zuLang};
+        // Values so large that the game's sums could overflow, or a date so
+        // late that a few days of play would give one no file can hold.
+        const QString bereich =
+            QStringLiteral("passt nicht in den Bereich -1000000000000000 bis 1000000000000000");
+        QTest::newRow("größte Zahl als Kreditsumme")
+            << 4 << QByteArray() << QByteArray("1,7976931348623157E308")
+            << QStringList{"Zeile 4 ", bereich};
+        QTest::newRow("Kurs knapp über der Grenze")
+            << kZeileAktienAnzahl + 3 << QByteArray() << QByteArray(" 1000000000000001 ")
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAktienAnzahl + 3), bereich};
+        QTest::newRow("Geld 1E+308")
+            << -1 << QByteArray("1234,56") << QByteArray("1E+308") << QStringList{bereich};
+        QTest::newRow("Geld -10^16") << -1 << QByteArray("1234,56")
+                                     << QByteArray("-10000000000000000") << QStringList{bereich};
+        QTest::newRow("Kreditzins 1E+300")
+            << kZeileAnBankGezahlt + 1 << QByteArray() << QByteArray("1E+300")
+            << QStringList{QStringLiteral("Zeile %1 ").arg(kZeileAnBankGezahlt + 1), bereich};
+        QTest::newRow("Datum 31.12.9999")
+            << -1 << QByteArray("31.07.2001") << QByteArray("31.12.9999")
+            << QStringList{"nach dem 31.12.9000"};
+        QTest::newRow("Datum 01.01.9001")
+            << -1 << QByteArray("31.07.2001") << QByteArray("01.01.9001")
+            << QStringList{"nach dem 31.12.9000"};
+        QTest::newRow("Lagername mit 1001 Zeichen")
+            << -1 << QByteArray("Lager Nord") << QByteArray(1001, 'L') << QStringList{zuLang};
     }
     void beschaedigteDateien() {
         QFETCH(int, zeile);
@@ -531,15 +569,17 @@ private slots:
 
     // --- what the writer writes must load again ---------------------------------------
 
-    void extremeZahlenImRundlauf_data() {
+    // The limits of what a file may hold: numbers up to 10^15 either way, down
+    // to the smallest double, and a date up to 31.12.9000.
+    void extremeWerteImRundlauf_data() {
         QTest::addColumn<double>("wert");
-        QTest::newRow("größte") << std::numeric_limits<double>::max();
-        QTest::newRow("kleinste") << -std::numeric_limits<double>::max();
-        QTest::newRow("knapp unter der größten") << std::nextafter(1.797693134862315e308, 0.0);
+        QTest::newRow("größte") << savegame::kGroessterBetrag;
+        QTest::newRow("kleinste") << -savegame::kGroessterBetrag;
+        QTest::newRow("knapp unter der größten") << std::nextafter(savegame::kGroessterBetrag, 0.0);
         QTest::newRow("kleinste normale") << std::numeric_limits<double>::min();
         QTest::newRow("kleinste subnormale") << std::numeric_limits<double>::denorm_min();
     }
-    void extremeZahlenImRundlauf() {
+    void extremeWerteImRundlauf() {
         QFETCH(double, wert);
         auto s = gespieltesSpiel();
         s->KreditSumme = wert;
@@ -547,24 +587,12 @@ private slots:
         s->Filialen[0].Gerichte[1].Verkauf = wert;
         s->AnBankGezahlt = DynamicValue::number(wert);
         s->setGeld(wert);
+        s->Datum = QDate(savegame::kSpaetestesJahr, 12, 31);
         const QByteArray datei = kodiert(*s);
         auto t = neuesSpiel(10);
         const auto e = savegame::dekodiere(*t, datei, "extrem.sav");
         QVERIFY2(e.ok, qPrintable(e.fehler));
         QCOMPARE(kodiert(*t), datei);
-    }
-
-    void groessteZahlAusDerDateiLaesstSichSpeichern() {
-        QByteArrayList z = zeilenVon(gespielteDatei());
-        z[3] = "1,7976931348623157E308";  // KreditSumme
-        auto s = neuesSpiel(11);
-        QVERIFY(savegame::dekodiere(*s, ausZeilen(z), "groesste.sav").ok);
-        QCOMPARE(s->KreditSumme, std::numeric_limits<double>::max());
-        const QByteArray gespeichert = kodiert(*s);
-        QCOMPARE(zeilenVon(gespeichert)[3], QByteArray(" 1,79769313486231E+308 "));
-        auto t = neuesSpiel(12);
-        const auto e = savegame::dekodiere(*t, gespeichert, "wieder.sav");
-        QVERIFY2(e.ok, qPrintable(e.fehler));
     }
 
     void nichtEndlicheWerteWerdenNichtGeschrieben_data() {
@@ -789,7 +817,8 @@ private slots:
         QString fehler;
         QVERIFY(
             !savegame::speichere(*gespieltesSpiel(), savegame::speicherOrdner(datei), "x", fehler));
-        QVERIFY2(fehler.contains(QStringLiteral("Ordner")), qPrintable(fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Der Ordner „")), qPrintable(fehler));
+        QVERIFY2(fehler.endsWith(systemFehlerText(ENOTDIR)), qPrintable(fehler));
     }
 
 #ifdef Q_OS_UNIX
@@ -816,8 +845,9 @@ private slots:
         std::signal(SIGXFSZ, alterHandler);
 
         QVERIFY(!ok);
-        QVERIFY2(fehler.contains(QStringLiteral("„alt.sav“ kann nicht gespeichert werden")),
-                 qPrintable(fehler));
+        QCOMPARE(fehler,
+                 QStringLiteral("Der Spielstand „alt.sav“ kann nicht gespeichert werden: ") +
+                     systemFehlerText(EFBIG));
         QCOMPARE(lies(pfad), alt);
         QCOMPARE(QDir(ordner.path() + QStringLiteral("/save")).entryList(QDir::Files),
                  QStringList{"alt.sav"});
@@ -882,7 +912,7 @@ private slots:
 
             const QByteArray jetzt = lies(pfad);
             QVERIFY2(jetzt == da || jetzt == db, qPrintable(QString::number(jetzt.size())));
-            if (QFile::exists(pfad + QStringLiteral(".tmp"))) {
+            if (!QDir(speicher).entryList({"*.sav.tmp"}, QDir::Files | QDir::Hidden).isEmpty()) {
                 ++mitten;
             }
             QCOMPARE(savegame::spielstaende(ordner.path()), QStringList{"Spiel"});
@@ -903,6 +933,21 @@ private slots:
         QVERIFY(!savegame::speichere(*s, savegame::speicherOrdner(ordner.path()), "x", fehler));
         QVERIFY2(fehler.contains(QStringLiteral("-1 bis 99")), qPrintable(fehler));
         QVERIFY(!QFile::exists(pfad));
+    }
+
+    // A name as long as a file may hold loads; a longer one, which only a
+    // pasted text can give, is cut to that length when saved.
+    void langeNamen() {
+        auto s = gespieltesSpiel();
+        s->Filialen[0].Name = QString(1000, QLatin1Char('a'));
+        s->Lagerhaeuser[0].Name = QString(5000, QChar(0x00FC)) + QStringLiteral("x");
+        const QByteArray datei = kodiert(*s);
+        auto t = neuesSpiel(13);
+        const auto e = savegame::dekodiere(*t, datei, "lang.sav");
+        QVERIFY2(e.ok, qPrintable(e.fehler));
+        QCOMPARE(t->Filialen[0].Name, s->Filialen[0].Name);
+        QCOMPARE(t->Lagerhaeuser[0].Name, QString(1000, QChar(0x00FC)));
+        QCOMPARE(kodiert(*t), datei);
     }
 
     void zeilenumbruchImTextBleibtEineZeile() {
