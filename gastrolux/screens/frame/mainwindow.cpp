@@ -133,6 +133,7 @@ void MainWindow::baueRahmen() {
     unten_->setBild(ladeBild(ordner_, QStringLiteral("bottombar.png"), {560, 32}));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
+    status_->setTextFormat(Qt::PlainText);
     status_->setGeometry(60, 568, 560, 30);
     status_->setAlignment(Qt::AlignCenter);
     status_->setFont(comicFont(10, true));
