@@ -49,6 +49,13 @@ DynamicValue DynamicValue::fromLine(const QString& line) {
     return text(line);
 }
 
+std::optional<QString> DynamicCount::zeileFuer(int16_t wert) const {
+    if (wert_ != wert) {
+        return std::nullopt;
+    }
+    return zeile_;
+}
+
 QString savedNumberLine(double v) {
     const QString body = formatZahl(v);
     if (body.startsWith(QLatin1Char('-'))) {

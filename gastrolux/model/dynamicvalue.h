@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace gastrolux {
 
 class DynamicValue {
@@ -34,6 +37,27 @@ private:
     Kind kind_ = Kind::Unset;
     double number_ = 0.0;
     QString text_;
+};
+
+/// The savegame line of a counter that lives on a dynamic line (the branch
+/// count, the legacy furniture count). The game counts with a plain number;
+/// beside it this keeps the line as read, which is written back unchanged as
+/// long as the counter still holds the number that line spelled.
+class DynamicCount {
+public:
+    /// The line `zeile` was read and spelled `wert`.
+    void gelesen(const QString& zeile, int16_t wert) {
+        zeile_ = zeile;
+        wert_ = wert;
+    }
+    /// The line as read while the counter still holds `wert`; nothing once it changed.
+    std::optional<QString> zeileFuer(int16_t wert) const;
+
+    bool operator==(const DynamicCount& other) const = default;
+
+private:
+    QString zeile_;
+    std::optional<int16_t> wert_;
 };
 
 /// A number as a savegame line: a blank before a non-negative number, one after it.

@@ -226,6 +226,10 @@ public:
     uint32_t HoverFarbe = 0;        ///< normal text colour (0xAARRGGBB) of the house panel's labels
     double FortschrittEinheit = 0;  ///< pixels per step of the title screen's progress bar
 
+    // The two counters on dynamic savegame lines keep those lines as read.
+    DynamicCount FilialenAnzahlZeile;   ///< the line of FilialenAnzahl
+    DynamicCount AltMoebelAnzahlZeile;  ///< the line of AltMoebelAnzahl
+
     // --- arrays --------------------------------------------------------------
     std::array<Filiale, kMaxFilialen> Filialen;
     std::array<Haus, kMaxHaeuser> Haeuser;

@@ -146,8 +146,9 @@ bool preisSenken(GameState& s, int zeile, GameHost& host) {
     if (!g) {
         return false;
     }
-    // Prices are whole dollars; anything at or below 0 stays where it is.
-    if (g->Verkauf <= 0) {
+    // A price never goes below 0: a step that would cross it is refused, also
+    // from a fraction such as 0,5 that only a savegame can hold.
+    if (g->Verkauf - 1 < 0) {
         host.meldung(QStringLiteral(
             "Weniger als 0 $ können Sie nicht verlangen. Möchten Sie ihren Kunden etwa Geld "
             "schenken??"));

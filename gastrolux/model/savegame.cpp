@@ -87,8 +87,15 @@ public:
     }
 
     bool anzahl(int16_t v, int kapazitaet) { return bereich(v, -1, kapazitaet - 1); }
-    // The state keeps these as numbers, so they go out in the number form.
-    bool dynamischeAnzahl(int16_t v, int kapazitaet) { return anzahl(v, kapazitaet); }
+    // A count still holding what its line spelled goes out as that line, which
+    // the reader took (so it is in range); a changed one in the number form.
+    bool dynamischeAnzahl(int16_t v, const DynamicCount& gelesen, int kapazitaet) {
+        if (const auto text = gelesen.zeileFuer(v); text && ok()) {
+            zeile(*text);
+            return true;
+        }
+        return anzahl(v, kapazitaet);
+    }
     void index(int16_t v, int min, int max) { bereich(v, min, max); }
     void endMarke() { zeile(kEndMarke); }
 
@@ -316,7 +323,7 @@ public:
         }
         return anzahlAus(z, v, kapazitaet);
     }
-    bool dynamischeAnzahl(int16_t& v, int kapazitaet) {
+    bool dynamischeAnzahl(int16_t& v, DynamicCount& gelesen, int kapazitaet) {
         QByteArrayView z;
         if (!naechste(z)) {
             return false;
@@ -324,10 +331,12 @@ public:
         // An empty line is an unset value, which counts as 0 like every unset
         // number. A file with it was written with one group (0 to 0), so
         // reading one group keeps the following lines where they belong.
-        if (z.trimmed().isEmpty()) {
-            return pruefeAnzahl(z, v, 0, kapazitaet);
+        const bool ok =
+            z.trimmed().isEmpty() ? pruefeAnzahl(z, v, 0, kapazitaet) : anzahlAus(z, v, kapazitaet);
+        if (ok) {
+            gelesen.gelesen(dekodiereCp1252(z), v);
         }
-        return anzahlAus(z, v, kapazitaet);
+        return ok;
     }
     void index(int16_t& v, int min, int max) {
         QByteArrayView z;

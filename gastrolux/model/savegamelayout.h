@@ -12,7 +12,8 @@ namespace gastrolux::savegame {
 /// GameState for writing; each call handles one line.
 ///   i16(v) i32(v) zahl(v) text(v) flag(v) datum(v) geld(s) dynamisch(v)
 ///   anzahl(v, capacity)          a counter; false stops the walk
-///   dynamischeAnzahl(v, capacity) the same on a dynamic line
+///   dynamischeAnzahl(v, line, capacity) the same on a dynamic line, whose
+///                                text as read `line` keeps
 ///   index(v, min, max)           a 16-bit value used to index an array
 ///   endMarke()                   the line after the last group
 template <class A, class S>
@@ -115,7 +116,7 @@ bool walkSpielstand(A& a, S& s) {
         a.zahl(s.ZufPreise[i]);
     }
 
-    if (!a.dynamischeAnzahl(s.AltMoebelAnzahl, kMaxAltMoebel)) {
+    if (!a.dynamischeAnzahl(s.AltMoebelAnzahl, s.AltMoebelAnzahlZeile, kMaxAltMoebel)) {
         return false;
     }
     a.dynamisch(s.AltMoebelAktuell);
@@ -145,7 +146,7 @@ bool walkSpielstand(A& a, S& s) {
     }
 
     a.index(s.AktFiliale, 0, kMaxFilialen - 1);
-    if (!a.dynamischeAnzahl(s.FilialenAnzahl, kMaxFilialen)) {
+    if (!a.dynamischeAnzahl(s.FilialenAnzahl, s.FilialenAnzahlZeile, kMaxFilialen)) {
         return false;
     }
     for (int i = 0; i <= s.FilialenAnzahl; ++i) {

@@ -86,8 +86,20 @@ void TestRulesCheats::codes() {
 
     auto s = spiel(start);
     RecordingHost host;
+    // The effect comes first: the message tells of what has happened.
+    double geldBeiMeldung = 0;
+    int kundenBeiMeldung = 0;
+    QString nameBeiMeldung;
+    host.beiMeldung = [&](const QString&) {
+        geldBeiMeldung = s->geld();
+        kundenBeiMeldung = s->Filialen[1].Kunden;
+        nameBeiMeldung = s->Bewerber[0].Name;
+    };
     QVERIFY(cheatAusfuehren(*s, code, host));
     QCOMPARE(host.meldungen, QStringList{meldung});
+    QCOMPARE(geldBeiMeldung, geld);
+    QCOMPARE(kundenBeiMeldung, kunden);
+    QCOMPARE(nameBeiMeldung, name);
     QCOMPARE(s->geld(), geld);
     QCOMPARE(int(s->Filialen[1].Kunden), kunden);
     QCOMPARE(int(s->Filialen[0].Kunden), 650);

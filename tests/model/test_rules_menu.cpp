@@ -185,6 +185,9 @@ void TestRulesMenu::priceSteps_data() {
     QTest::newRow("up from 81 refused") << 81.0 << true << 81.0 << zuHoch;
     QTest::newRow("down from 1") << 1.0 << false << 0.0 << QString();
     QTest::newRow("down from 0 refused") << 0.0 << false << 0.0 << unterNull;
+    // Only a savegame can hold a fraction; the step would cross 0.
+    QTest::newRow("down from 0,5 refused") << 0.5 << false << 0.5 << unterNull;
+    QTest::newRow("down from 1,5") << 1.5 << false << 0.5 << QString();
 }
 
 void TestRulesMenu::priceSteps() {

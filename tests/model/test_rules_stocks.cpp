@@ -104,9 +104,14 @@ void TestRulesStocks::kaufenUndVerkaufen() {
     s->KursTag = 11;
     QCOMPARE(aktienAnzeige(*s, seite).kurs, QStringLiteral("Aktueller Kurs: 80 €"));
     host.log.clear();
+    // The message comes before the money.
+    const double vorher = s->geld();
+    double geldBeiMeldung = 0;
+    host.beiMeldung = [&](const QString&) { geldBeiMeldung = s->geld(); };
     QVERIFY(aktienVerkaufen(*s, seite, host));
     QCOMPARE(host.log,
              (QStringList{"meldung: Die Aktien wurden für 4000 $ verkauft!", "geaendert:Bank"}));
+    QCOMPARE(geldBeiMeldung, vorher);
     QCOMPARE(s->geld(), 6550.0);
     QCOMPARE(int(s->DepotAnzahl), -1);
     QVERIFY(postenListe(*s).isEmpty());

@@ -362,12 +362,51 @@ private slots:
         // Companies beyond the file's count keep the new game's.
         QCOMPARE(s->Aktien[15].Name, QStringLiteral("China World Entertainment"));
 
-        // Written back, only the branch count changes: the state keeps it as a number.
-        QByteArrayList z = zeilenVon(datei);
-        const int zeile = z.indexOf("0");
-        QVERIFY(zeile > 0);
-        z[zeile] = " 0 ";
-        QCOMPARE(kodiert(*s), ausZeilen(z));
+        // Written back byte for byte, the branch count's "0" without blanks too.
+        QCOMPARE(kodiert(*s), datei);
+    }
+
+    void dynamischeZeilenBleibenWieGelesen_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("no blanks") << QByteArray("0");
+        QTest::newRow("leading blank only") << QByteArray(" 0");
+        QTest::newRow("two digits") << QByteArray("00");
+        QTest::newRow("empty: unset, one group") << QByteArray();
+    }
+
+    void dynamischeZeilenBleibenWieGelesen() {
+        // All seven dynamic lines, the two counters among them, are written
+        // back as they were read; a counter the game changes takes the number form.
+        QFETCH(QByteArray, zeile);
+        auto s = neuesSpiel(6);
+        s->AnBankGezahlt = DynamicValue::text(QStringLiteral("D1"));
+        s->KreditZins = DynamicValue::text(QStringLiteral("D2"));
+        s->AltMoebelAnzahl = 0;
+        s->AltMoebelAktuell = DynamicValue::text(QStringLiteral("D3"));
+        s->AltMoebelFlag = DynamicValue::text(QStringLiteral("D4"));
+        s->Sterne = DynamicValue::text(QStringLiteral("D5"));
+        s->FilialenAnzahl = 0;
+        s->Filialen[0].Name = QStringLiteral("Erste");
+        QByteArrayList z = zeilenVon(kodiert(*s));
+        const int altMoebel = z.indexOf("D3") - 1;
+        const int filialen = z.indexOf("Erste") - 3;
+        QCOMPARE(z[altMoebel], QByteArray(" 0 "));
+        QCOMPARE(z[filialen], QByteArray(" 0 "));
+        for (int i : {int(z.indexOf("D1")), int(z.indexOf("D2")), altMoebel, int(z.indexOf("D3")),
+                      int(z.indexOf("D4")), int(z.indexOf("D5")), filialen}) {
+            z[i] = zeile;
+        }
+        const QByteArray datei = ausZeilen(z);
+
+        auto t = neuesSpiel(7);
+        const auto e = savegame::dekodiere(*t, datei, "dynamisch.sav");
+        QVERIFY2(e.ok, qPrintable(e.fehler));
+        QCOMPARE(t->FilialenAnzahl, 0);
+        QCOMPARE(t->Filialen[0].Name, QStringLiteral("Erste"));
+        QCOMPARE(kodiert(*t), datei);
+
+        t->FilialenAnzahl = 1;  // a branch opened since
+        QCOMPARE(zeilenVon(kodiert(*t)).at(filialen), QByteArray(" 1 "));
     }
 
     void zeilenendenAusAnderenEditoren_data() {

@@ -167,6 +167,20 @@ private slots:
         QCOMPARE(s->geld(), 5500.0);  // the fraction goes first
     }
 
+    void nullIstKeinGewinn() {
+        // Revenue and costs equal: the result is 0, and only a result above 0 is green.
+        auto s = leeresSpiel(6000);
+        Filiale& f = beispielFiliale(*s);
+        s->Haeuser[f.HausNr].Miete = 2279;  // revenue 4579, costs 4579
+        ScriptedRandom rnd = nullen(11);
+        RecordingHost host;
+        Monatsbericht bericht;
+        bericht.EAGruen = true;
+        Rechne(*s, host, rnd, BankWerte{}, bericht);
+        QCOMPARE(bericht.EA, QStringLiteral("0"));
+        QVERIFY(!bericht.EAGruen);
+    }
+
     void sitzplaetzeBegrenzenDieGaeste() {
         auto s = leeresSpiel();
         Filiale& f = beispielFiliale(*s);

@@ -3,6 +3,7 @@
 #include "gastrolux/model/rules_advertising.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
+#include "gastrolux/screens/common/style.h"
 
 #include "ui_advertisingpanel.h"
 
@@ -25,7 +26,7 @@ AdvertisingPanel::~AdvertisingPanel() = default;
 
 void AdvertisingPanel::aktualisieren() {
     ui_->Label1->setText(werbeVersucheText(k_.s));
-    ui_->Label2->setText(werbeAusgabenText(k_.s));
+    ui_->Label2->setText(ohneUmbruchVorEinheit(werbeAusgabenText(k_.s)));
 }
 
 void AdvertisingPanel::paintEvent(QPaintEvent*) {

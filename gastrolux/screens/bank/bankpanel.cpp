@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/rules_bank.h"
 #include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/style.h"
 #include "glanzknopf/pmbutton.h"
 
 #include "ui_bankpanel.h"
@@ -25,15 +26,6 @@ BankPanel::BankPanel(const QString& ordner, QWidget* parent)
 }
 
 BankPanel::~BankPanel() = default;
-
-namespace {
-
-/// The wrapped total keeps its amount and the unit on one line.
-QString ohneUmbruchVorEinheit(QString text) {
-    return text.replace(QStringLiteral(" $"), QStringLiteral("\u00A0$"));
-}
-
-}  // namespace
 
 void BankPanel::zeigeSummen(const BankSummen& summen) {
     ui_->Label1->setText(ohneUmbruchVorEinheit(summen.kreditSumme));

@@ -71,7 +71,10 @@ HousePanel::HousePanel(GameState& s, GameHost& host, const QString& ordner, QWid
     for (bool rechts : {false, true}) {
         PictureArea* a = pfeil(rechts);
         a->setBild(pfeilBilder_[rechts][0]);
-        connect(a, &PictureArea::gedrueckt, this, [this, rechts] { blaettern(rechts); });
+        // A double click pages twice.
+        for (auto signal : {&PictureArea::gedrueckt, &PictureArea::doppelklick}) {
+            connect(a, signal, this, [this, rechts] { blaettern(rechts); });
+        }
         connect(a, &PictureArea::bewegt, this, [this, rechts] { pfeilHover(rechts); });
     }
 

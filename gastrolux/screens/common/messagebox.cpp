@@ -121,6 +121,7 @@ MessageBox::MessageBox(QWidget* hauptfenster, GameState& s, ModalRunner& modal, 
       box_(new MessageBoxDialog(hauptfenster)),
       standbild_(new QLabel(hauptfenster)) {
     standbild_->setGeometry(kStadtBild);
+    standbild_->setTextFormat(Qt::PlainText);
     standbild_->hide();
 }
 

@@ -36,9 +36,13 @@ void PictureArea::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void PictureArea::mouseDoubleClickEvent(QMouseEvent*) {
-    // Qt has already delivered the second click as a press; the default
-    // handler would count it once more.
+void PictureArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A widget gets no press for the second click of a double click, only
+    // this event; most areas act once per double click, so it is reported
+    // apart from the press.
+    if (event->button() == Qt::LeftButton) {
+        emit doppelklick(event->position().toPoint());
+    }
 }
 
 void PictureArea::mouseMoveEvent(QMouseEvent* event) {

@@ -20,9 +20,12 @@ public:
     void setBreite(int breite);
 
 signals:
-    /// A left press. The second click of a double click comes as a press too
-    /// (Qt sends it before the double-click event), so it acts twice.
+    /// A left press. The second click of a double click arrives as a
+    /// double-click event instead, reported by `doppelklick`.
     void gedrueckt(QPoint pos);
+    /// The second click of a left double click; areas where a double click
+    /// acts as a second press connect it as they connect `gedrueckt`.
+    void doppelklick(QPoint pos);
     void bewegt(QPoint pos);
 
 protected:

@@ -32,4 +32,8 @@ void genaueSchriften(QWidget* form) {
     }
 }
 
+QString ohneUmbruchVorEinheit(QString text) {
+    return text.replace(QStringLiteral(" $"), QStringLiteral("\u00A0$"));
+}
+
 }  // namespace gastrolux

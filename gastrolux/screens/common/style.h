@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -23,5 +24,9 @@ void faerbe(QLabel* l, const QColor& farbe);
 /// (9.75, 14.25 ...) carries it in the property "punkte", which this applies
 /// to every control of `form`. Called once after setupUi.
 void genaueSchriften(QWidget* form);
+
+/// An amount for a wrapping label: the blank before its "$" does not break,
+/// so the unit stays on the line of its number.
+QString ohneUmbruchVorEinheit(QString text);
 
 }  // namespace gastrolux

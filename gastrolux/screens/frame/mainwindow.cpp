@@ -133,6 +133,7 @@ void MainWindow::baueRahmen() {
     unten_->setBild(ladeBild(ordner_, QStringLiteral("bottombar.png"), {560, 32}));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
+    status_->setTextFormat(Qt::PlainText);
     status_->setGeometry(60, 568, 560, 30);
     status_->setAlignment(Qt::AlignCenter);
     status_->setFont(comicFont(10, true));
@@ -166,18 +167,15 @@ void MainWindow::erzeugeDialoge() {
     NamensDialoge d;
     d.restaurantName = [this](const QString& vorschlag) -> std::optional<QString> {
         form3_->vorschlagen(vorschlag);
+        // The map stays hidden until the rent or purchase is done.
         if (modal_->ausfuehren(*form3_, {.stadtVerstecken = false}) != QDialog::Accepted) {
             return std::nullopt;
         }
-        // The map comes back at once, so the messages that follow stand over
-        // the city rather than over an empty area.
-        stadtZeigen();
         return form3_->name();
     };
     d.lagerName = [this](const QString& vorschlag) {
         form11_->vorschlagen(vorschlag);
         modal_->ausfuehren(*form11_, {.stadtVerstecken = false});
-        stadtZeigen();
         return form11_->name();
     };
     haus_->setDialoge(std::move(d));
@@ -271,7 +269,10 @@ void MainWindow::uhrStopp() {
 }
 
 void MainWindow::uhrStart() {
-    timer2_.start(uhr_->tempo().intervall);
+    // A running clock keeps its countdown: QTimer::start would begin the day anew.
+    if (!timer2_.isActive()) {
+        timer2_.start(uhr_->tempo().intervall);
+    }
 }
 
 bool MainWindow::uhrLaeuft() const {

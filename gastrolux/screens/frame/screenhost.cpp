@@ -22,6 +22,7 @@ void ScreenHost::systemMeldung(const QString& text) {
     gezeigt_ << text;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Gastrolux"), text, QMessageBox::Ok,
                     &w_);
+    box.setTextFormat(Qt::PlainText);  // the text may carry a name from a savegame
     w_.modal().ausfuehren(box, {.stadtVerstecken = false});
 }
 

@@ -30,7 +30,10 @@ TopBar::TopBar(const QString& ordner, QWidget* parent) : QWidget(parent) {
     }
     for (bool rechts : {false, true}) {
         PictureArea* a = pfeil(rechts);
-        connect(a, &PictureArea::gedrueckt, this, [this, rechts] { emit pfeilGedrueckt(rechts); });
+        // A double click switches twice.
+        for (auto signal : {&PictureArea::gedrueckt, &PictureArea::doppelklick}) {
+            connect(a, signal, this, [this, rechts] { emit pfeilGedrueckt(rechts); });
+        }
         connect(a, &PictureArea::bewegt, this, [this, rechts] { pfeilHover(rechts); });
     }
 

@@ -53,6 +53,7 @@ FurnitureListScreen::FurnitureListScreen(ScreenContext& k, QWidget* parent)
         zustand_[i]->setGeometry(kZustandX, y, kSterneX - kZustandX, kZeilenHoehe);
         for (QLabel* l : {beschreibung_[i], zustand_[i]}) {
             l->setFont(schrift);
+            l->setTextFormat(Qt::PlainText);  // furniture names come from savegames
         }
         sterne_[i] = new PictureArea(ui_.Streifen);
         sterne_[i]->setGeometry(kSterneX, y, sterne.width(), kZeilenHoehe);

@@ -54,9 +54,11 @@ void LoadDialog::fertig() {
 }
 
 void LoadDialog::laden() {
-    // With nothing chosen there is nothing to load.
-    if (QListWidgetItem* eintrag = ui.List1->currentItem()) {
-        emit ladenGewuenscht(eintrag->text());
+    // With nothing chosen there is nothing to load. The list takes a current
+    // row of its own when it gets the focus; only a chosen entry counts.
+    const QList<QListWidgetItem*> gewaehlt = ui.List1->selectedItems();
+    if (!gewaehlt.isEmpty()) {
+        emit ladenGewuenscht(gewaehlt.first()->text());
     }
 }
 

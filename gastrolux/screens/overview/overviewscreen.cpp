@@ -3,16 +3,22 @@
 #include "gastrolux/model/rules_overview.h"
 #include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/business/valuebar.h"
+#include "gastrolux/screens/common/modal.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 
 #include "glanzknopf/pmbutton.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
 namespace gastrolux {
 
 OverviewScreen::OverviewScreen(ScreenContext& k, QWidget* parent)
-    : ContentScreen(k, {Bereich::Filialen, Bereich::Personal, Bereich::Lager, Bereich::Moebel},
-                    parent) {
+    // Only a purchase redraws the open screen. What else changes meanwhile (a
+    // settlement's values above all) shows on the next branch switch or showing.
+    : ContentScreen(k, {Bereich::Filialen}, parent) {
     ui_.setupUi(this);
     setGeometry(kFlaeche);
     hintergrund_ = geschaeftsHintergrund(k_.ordner);
@@ -24,11 +30,43 @@ OverviewScreen::OverviewScreen(ScreenContext& k, QWidget* parent)
         b->setBild(balken);
     }
     connect(ui_.NachtraeglichKaufen, &Glanzknopf::pmbutton::Click, this, &OverviewScreen::kaufen);
+    // A press anywhere in the game's window tells which screen the player works in.
+    qApp->installEventFilter(this);
+    // When a modal screen closes, the screen under it is active again.
+    k.modal.nachSchliessen([screen = QPointer<OverviewScreen>(this)] {
+        if (screen && screen->aktiv_ && screen->isVisible()) {
+            screen->aktivieren();
+        }
+    });
 }
 
 void OverviewScreen::zeigen() {
-    uebersichtAktivieren(k_.s);
+    aktivieren();
+    aktiv_ = true;
     ContentScreen::zeigen();
+}
+
+void OverviewScreen::aktivieren() {
+    uebersichtAktivieren(k_.s);
+}
+
+void OverviewScreen::hideEvent(QHideEvent* event) {
+    aktiv_ = false;
+    ContentScreen::hideEvent(event);
+}
+
+bool OverviewScreen::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        o->isWidgetType() && static_cast<QWidget*>(o)->window() == window()) {
+        // The same press also travels up to the parents; its place decides.
+        const QPointF wo = static_cast<QMouseEvent*>(e)->globalPosition();
+        const bool hier = isVisible() && rect().contains(mapFromGlobal(wo).toPoint());
+        if (hier && !aktiv_) {
+            aktivieren();
+        }
+        aktiv_ = hier;
+    }
+    return ContentScreen::eventFilter(o, e);
 }
 
 void OverviewScreen::aktualisieren() {

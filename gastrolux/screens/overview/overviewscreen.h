@@ -18,7 +18,7 @@ public:
     OverviewScreen(ScreenContext& k, QWidget* parent);
 
     Ansicht ansicht() const override { return Ansicht::Filialenuebersicht; }
-    /// Activation first recomputes the satisfaction, then the data are shown.
+    /// The menu's showing: an activation, then the data are shown.
     void zeigen() override;
     /// ShowDaten.
     void aktualisieren() override;
@@ -30,10 +30,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    /// The screen becomes the active one: the satisfaction of every branch is
+    /// recomputed; what is shown stays until the data are shown again.
+    void aktivieren();
+
     Ui::Form16 ui_;
     QImage hintergrund_;
+    /// Whether the player works in this screen: the menu showed it or the last
+    /// press in the main window fell on it.
+    bool aktiv_ = false;
 };
 
 }  // namespace gastrolux

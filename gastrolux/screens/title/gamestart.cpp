@@ -31,8 +31,11 @@ GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, Scr
     : s_(s), rnd_(rnd), ordner_(ordner), rahmen_(rahmen) {
     beenden = [] { std::_Exit(0); };
     hinweis = [this](const QString& text) {
-        QMessageBox::information(titel_ ? static_cast<QWidget*>(titel_) : &rahmen_,
-                                 QStringLiteral("Gastrolux"), text);
+        // The text may quote a savegame's line: shown as it stands.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Gastrolux"), text,
+                        QMessageBox::Ok, titel_ ? static_cast<QWidget*>(titel_) : &rahmen_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     };
     titel_ = new TitleScreen(ordner_);
     rahmen_.setzeSeite(titel_);

@@ -47,6 +47,14 @@ struct Werbung {
     QString panelText(int n) const {
         return kind<QLabel>(panel, QStringLiteral("Label%1").arg(n).toLatin1().constData())->text();
     }
+    /// The spending as the player reads it; the space before the unit does not break.
+    QString ausgaben() const {
+        QString t = panelText(2);
+        if (!t.endsWith(QStringLiteral("\u00A0$"))) {
+            qFatal("the unit of the spending may wrap onto a line of its own");
+        }
+        return t.replace(QChar(0x00A0), QLatin1Char(' '));
+    }
     /// The outcome factor the last message announced.
     double faktor() const {
         const QString m = spiel.meldungen().last();
@@ -90,7 +98,7 @@ void TestAdvertisingScreen::aufbau() {
     QVERIFY(!w.liste()->isEnabled());
     QVERIFY(kind<PictureArea>(w.seite, "Image1")->bild().isNull());
     QCOMPARE(w.panelText(1), QStringLiteral("Bisherige Werbeversuche: 0"));
-    QCOMPARE(w.panelText(2), QStringLiteral("Bisherige Werbeausgaben: 0 $"));
+    QCOMPARE(w.ausgaben(), QStringLiteral("Bisherige Werbeausgaben: 0 $"));
 
     // A kind clicked: the only bold label, and its picture.
     w.klicke(w.label(5));
@@ -121,7 +129,7 @@ void TestAdvertisingScreen::kampagneFuerAlle() {
         QCOMPARE(w.spiel.s->Filialen[i].Kunden, int16_t(std::nearbyint(650 + 50 * f / 3)));
     }
     QCOMPARE(w.panelText(1), QStringLiteral("Bisherige Werbeversuche: 1"));
-    QCOMPARE(w.panelText(2), QStringLiteral("Bisherige Werbeausgaben: 500 $"));
+    QCOMPARE(w.ausgaben(), QStringLiteral("Bisherige Werbeausgaben: 500 $"));
     // The kind stays chosen, so the campaign can be run again at once.
     QVERIFY(w.label(1)->font().bold());
     QCOMPARE(pilot.offen(), 0);
@@ -152,7 +160,7 @@ void TestAdvertisingScreen::kampagneFuerEineFiliale() {
     QCOMPARE(w.liste()->currentRow(), -1);
     QVERIFY(w.liste()->selectedItems().isEmpty());
     QVERIFY(w.liste()->isEnabled());
-    QCOMPARE(w.panelText(2), QStringLiteral("Bisherige Werbeausgaben: 1000 $"));
+    QCOMPARE(w.ausgaben(), QStringLiteral("Bisherige Werbeausgaben: 1000 $"));
 
     // So pressing again at once asks for a branch.
     pilot.ok();

@@ -44,6 +44,30 @@ struct Panel {
     int gezeigt() { return *p->angebote().haus(); }
 };
 
+/// Notes in order each time the city view appears and each modal screen opens.
+class Abfolge : public QObject {
+public:
+    explicit Abfolge(QWidget* stadt) : stadt_(stadt) { qApp->installEventFilter(this); }
+    ~Abfolge() override { qApp->removeEventFilter(this); }
+    QStringList folge;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w == stadt_) {
+                folge << QStringLiteral("Stadt");
+            } else if (w && w->isWindow() && w->isModal()) {
+                folge << w->objectName();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* stadt_;
+};
+
 }  // namespace
 
 class TestHousePanel : public QObject {
@@ -58,6 +82,8 @@ private slots:
     void filialeMieten();
     void mietenOhneGeld();
     void mietenAbbrechen();
+    void stadtErstAmEnde_data();
+    void stadtErstAmEnde();
     void lagerMieten();
     void kaufen_data();
     void kaufen();
@@ -99,13 +125,19 @@ void TestHousePanel::blaetternRundherum() {
 
 void TestHousePanel::doppelklickIstZweiterDruck() {
     Panel t;
-    // A double click as Qt delivers it: press, release, press, double click, release.
-    for (QEvent::Type typ :
-         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-        maus(t.p->pfeil(true), typ);
-    }
+    // A double click as a widget receives it: press, release, then a
+    // double-click event in place of the second press, and its release.
+    QWidget* rechts = t.p->findChild<QWidget*>(QStringLiteral("PfeilRechts"));
+    QTest::mouseClick(rechts, Qt::LeftButton);
+    QTest::mouseDClick(rechts, Qt::LeftButton);
+    QTest::mouseRelease(rechts, Qt::LeftButton);
     QCOMPARE(t.gezeigt(), 77);
+    // The same through the window system, where Qt turns the second press itself.
+    QWidget* links = t.p->findChild<QWidget*>(QStringLiteral("PfeilLinks"));
+    QWindow* fenster = links->window()->windowHandle();
+    QTest::mouseDClick(fenster, Qt::LeftButton, {},
+                       links->mapTo(links->window(), links->rect().center()));
+    QCOMPARE(t.gezeigt(), 12);
 }
 
 void TestHousePanel::nutzungAlsLager() {
@@ -205,6 +237,39 @@ void TestHousePanel::mietenAbbrechen() {
     QVERIFY(w.stadt()->isVisible());
     QVERIFY(t.p->isVisible());
     QVERIFY(w.uhrLaeuft());
+}
+
+void TestHousePanel::stadtErstAmEnde_data() {
+    QTest::addColumn<bool>("alsLager");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Filiale mieten") << false << "Mieten"
+                                    << "Form3";
+    QTest::newRow("Lager mieten") << true << "Mieten"
+                                  << "Form11";
+    QTest::newRow("Lager kaufen") << true << "Kaufen"
+                                  << "Form11";
+}
+
+void TestHousePanel::stadtErstAmEnde() {
+    // The map stays away from the name dialog through the message that
+    // follows it; only the end of the rent or purchase brings it back.
+    QFETCH(bool, alsLager);
+    QFETCH(QString, knopf);
+    QFETCH(QString, dialog);
+    Panel t;
+    t.s().setGeld(100000);
+    MainWindow& w = *t.spiel.w;
+    QWidget* stadt = w.findChild<CityView*>();
+    QVERIFY(stadt && stadt->isVisible());
+    emit t.p->findChild<PictureArea*>(alsLager ? "Image20" : "Image19")->gedrueckt({3, 3});
+    Abfolge abfolge(stadt);
+    ModalPilot pilot(t.spiel.uhr());
+    pilot.benenne(QStringLiteral("Neu")).ok();
+    emit t.p->findChild<Glanzknopf::pmbutton*>(knopf)->Click();
+    QCOMPARE(pilot.offen(), 0);
+    QCOMPARE(abfolge.folge, (QStringList{dialog, QStringLiteral("PMBOX_"), "Stadt"}));
+    QVERIFY(stadt->isVisible());
 }
 
 void TestHousePanel::lagerMieten() {

@@ -43,8 +43,12 @@ private slots:
     void ohneFilialeErlaubt();
     void mitFilialeAnsichten();
     void optionenHaltenUhr();
+    void menueHaeltDieTageNichtAuf();
+    void abgelehnterEintragStartetDieUhr();
+    void stadtuebersichtLaesstDieKarteStehen();
     void filialwechselMitEiner();
     void filialwechselMitDrei();
+    void doppelklickAufPfeilenZaehltZweimal();
     void menueHover();
     void titelGleitet();
     void zeigerEreignisseErreichenDenPoll();
@@ -220,6 +224,56 @@ void TestMainWindow::optionenHaltenUhr() {
     QVERIFY(w.uhrLaeuft());
 }
 
+void TestMainWindow::menueHaeltDieTageNichtAuf() {
+    // A menu choice starts a stopped clock; a running one keeps its countdown,
+    // so choices quicker than a day do not hold the date back.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    ModalPilot pilot;  // a day's incident may bring a message
+    for (int i = 0; i < 10; ++i) {
+        pilot.ok();
+    }
+    emit w.findChild<PictureArea*>(QStringLiteral("Image12"))->gedrueckt({35, 4});  // 1000 ms
+    const QDate vorher = spiel.s->Datum;
+    for (int i = 0; i < 8; ++i) {
+        QTest::qWait(400);
+        w.menuKlick(static_cast<int>(MenuEintrag::Stadtuebersicht));
+    }
+    QVERIFY2(spiel.s->Datum > vorher, qPrintable(spiel.s->Datum.toString()));
+}
+
+void TestMainWindow::abgelehnterEintragStartetDieUhr() {
+    // The clock starts before the entry is refused: the options' stop ends
+    // even when the next entry is not allowed yet.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    w.menuKlick(static_cast<int>(MenuEintrag::Optionen));
+    QVERIFY(!w.uhrLaeuft());
+    ModalPilot pilot;
+    pilot.ok();
+    w.menuKlick(static_cast<int>(MenuEintrag::Speisekarte));
+    QCOMPARE(spiel.meldungen(), QStringList{kOhneFiliale});
+    QVERIFY(w.uhrLaeuft());
+}
+
+void TestMainWindow::stadtuebersichtLaesstDieKarteStehen() {
+    // "Stadtübersicht" keeps the map where the player left it; only a branch
+    // switch scrolls it to the branch.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    GameState& s = *spiel.s;
+    gibFilialen(s, 1);
+    w.zeigeFilialName();
+    emit knopfMit(w.findChild<SearchPanel*>(), QStringLiteral("Suchen"))->Click();
+    const Haus& filiale = s.Haeuser[s.Filialen[0].HausNr];
+    QVERIFY(s.ScrollLinks != filiale.X - 150 || s.ScrollOben != filiale.Y - 100);
+    const int16_t links = s.ScrollLinks;
+    const int16_t oben = s.ScrollOben;
+    w.menuKlick(static_cast<int>(MenuEintrag::Stadtuebersicht));
+    QCOMPARE(s.ScrollLinks, links);
+    QCOMPARE(s.ScrollOben, oben);
+}
+
 void TestMainWindow::filialwechselMitEiner() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
@@ -262,6 +316,33 @@ void TestMainWindow::filialwechselMitDrei() {
     QCOMPARE(s.AktFiliale, 2);
     QCOMPARE(s.ScrollLinks, scroll);
     QVERIFY(spiel.meldungen().isEmpty());
+}
+
+void TestMainWindow::doppelklickAufPfeilenZaehltZweimal() {
+    // A player's double click: press, release, and the second click as a
+    // double-click event. The branch arrows take it as a second press; the
+    // speed bar advances one day per double click, not two.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    gibFilialen(*spiel.s, 3);
+    auto* top = w.findChild<TopBar*>();
+    const auto doppelklick = [](QWidget* ziel, QPoint wo) {
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, wo);
+        QTest::mouseDClick(ziel, Qt::LeftButton, {}, wo);
+        QTest::mouseRelease(ziel, Qt::LeftButton, {}, wo);
+    };
+    doppelklick(top->findChild<QWidget*>(QStringLiteral("PfeilRechts")), {5, 5});
+    QCOMPARE(spiel.s->AktFiliale, 2);
+    QCOMPARE(top->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Haus 3"));
+    doppelklick(top->findChild<QWidget*>(QStringLiteral("PfeilLinks")), {5, 5});
+    QCOMPARE(spiel.s->AktFiliale, 0);
+
+    ohneTage(spiel);
+    ModalPilot pilot;
+    pilot.ok().ok();
+    const QDate vorher = spiel.s->Datum;
+    doppelklick(top->findChild<QWidget*>(QStringLiteral("Image12")), {25, 4});
+    QCOMPARE(spiel.s->Datum, vorher.addDays(1));
 }
 
 void TestMainWindow::menueHover() {

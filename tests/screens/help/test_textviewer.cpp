@@ -6,6 +6,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/title/welcomescreen.h"
+#include "hilfe/rtf/topicsearch.h"
 
 #include "screens/screentest.h"
 
@@ -43,18 +44,38 @@ class TestTextViewer : public QObject {
 
 private slots:
     void onlineHilfeLandetAufDerUeberschrift_data() {
+        // Written out here rather than taken from the view table, so that a
+        // wrong topic or offset in the table shows.
         QTest::addColumn<int>("ansicht");
-        for (const AnsichtZeile& z : ansichten()) {
-            QTest::newRow(z.name) << static_cast<int>(z.id);
-        }
+        QTest::addColumn<QString>("thema");
+        QTest::addColumn<int>("versatz");
+        const auto zeile = [](Ansicht a, const char* thema, int versatz) {
+            QTest::newRow(ansichtZeile(a).name)
+                << static_cast<int>(a) << QString::fromUtf8(thema) << versatz;
+        };
+        zeile(Ansicht::Stadt, "Stadtübersicht", -1);
+        zeile(Ansicht::Arbeitsmarkt, "Arbeitsmarkt", -1);
+        zeile(Ansicht::Angestellte, "Personalübersicht", -1);
+        zeile(Ansicht::Einrichtung, "Einrichtung", -1);
+        zeile(Ansicht::Speisekarte, "Speisekarte\r\n", -5);
+        zeile(Ansicht::Lagerzuteilung, "Lager einrichten\r\n", -1);
+        zeile(Ansicht::Trends, "Trends", -1);
+        zeile(Ansicht::Filialenuebersicht, "Restaurantübersicht", -1);
+        zeile(Ansicht::Werbung, "Werbung", -1);
+        zeile(Ansicht::BankAktien, "Bank", -1);
+        zeile(Ansicht::Optionen, "Optionen", -1);
     }
 
     void onlineHilfeLandetAufDerUeberschrift() {
         QFETCH(int, ansicht);
+        QFETCH(QString, thema);
+        QFETCH(int, versatz);
         LaufendesSpiel spiel;
         const AnsichtZeile& zeile = ansichtZeile(static_cast<Ansicht>(ansicht));
         spiel.s->Ansicht = zeile.id;
-        const QString ueberschrift = QString::fromUtf8(zeile.hilfeThema).remove(u"\r\n"_qs);
+        const QString ueberschrift = QString(thema).remove(u"\r\n"_qs);
+        int caret = -1;
+        int erwartet = -2;
         spiel.w->uhrStart();
         const auto datum = spiel.s->Datum;
         bool stadtVersteckt = false;
@@ -62,6 +83,8 @@ private slots:
         ModalPilot pilot(spiel.uhr());
         pilot.dann([&](QWidget* w) {
             TextViewer* v = viewer(w);
+            caret = v->text()->textCursor().position();
+            erwartet = rtf::findTopic(*v->text()->document(), thema, versatz);
             stadtVersteckt = !spiel.w->stadt()->isVisible();
             QTextBlock b = obenSichtbar(v->text());
             for (abstand = 0; abstand < 4 && b.text() != ueberschrift; ++abstand) {
@@ -73,6 +96,8 @@ private slots:
         QCOMPARE(pilot.offen(), 0);
         // The heading is at most two lines below the top of the view.
         QVERIFY2(abstand >= 0 && abstand <= 2, qPrintable(QString::number(abstand)));
+        QVERIFY(erwartet >= 0);
+        QCOMPARE(caret, erwartet);
         QCOMPARE(pilot.mitLaufenderUhr, 0);
         QVERIFY(spiel.w->uhrLaeuft());
         QCOMPARE(spiel.s->Datum, datum);

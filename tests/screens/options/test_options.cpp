@@ -84,6 +84,8 @@ private slots:
     void refusedNamesAreReportedAndWriteNothing();
     void loadingReplacesTheGameThenOneDayPasses();
     void aRefusedFileIsReportedAndTheGameGoesOn();
+    void loadWithNothingChosenDoesNothing();
+    void aFileWithoutItsEndMarkerLoadsWithoutTheMessage();
     void creditsStartTheClock();
     void quitAnsweredNoChangesNothing();
     void resigningShowsTheScoreAndEnds();
@@ -259,6 +261,56 @@ void TestOptions::aRefusedFileIsReportedAndTheGameGoesOn() {
     emit d->ui.Command1->Click();
     QCOMPARE(o.meldungen().size(), 1);
     emit d->ui.Command2->Click();
+    QVERIFY(!d->isVisible());
+}
+
+void TestOptions::loadWithNothingChosenDoesNothing() {
+    // The list makes its first row current when it gets the focus; that is
+    // not a choice, and "Laden" must not replace the running game with it.
+    Optionen o;
+    QString fehler;
+    QVERIFY(savegame::speichere(*o.s, o.ordner.path(), QStringLiteral("Alt"), fehler));
+    o.s->setGeld(777);
+    const QByteArray vorher = o.stand();
+    o.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.w.get()));
+    o.klick(2);
+    auto* d = o.seite->findChild<LoadDialog*>();
+    auto* liste = d->findChild<QListWidget*>(QStringLiteral("List1"));
+    QVERIFY(liste->hasFocus());
+    QVERIFY(liste->currentItem());  // current, yet not chosen
+    ModalPilot pilot;
+    pilot.ok().ok().ok();  // a load, and the day after it, may bring messages
+    emit d->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Command1"))->Click();
+    QVERIFY(o.meldungen().isEmpty());
+    QCOMPARE(o.stand(), vorher);
+    QVERIFY(d->isVisible());
+    // A click on the entry chooses it.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(0)).center());
+    emit d->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Command1"))->Click();
+    QVERIFY(o.meldungen().contains(optionen::geladen()));
+    QVERIFY(!d->isVisible());
+}
+
+void TestOptions::aFileWithoutItsEndMarkerLoadsWithoutTheMessage() {
+    Optionen o;
+    o.s->setGeld(4321);
+    QByteArray datei = o.stand();
+    QVERIFY(datei.endsWith("ENDOFFILE\r\n"));
+    datei.replace("ENDOFFILE\r\n", "ENDE\r\n");
+    schreibe(o.datei(QStringLiteral("ohne Ende")), datei);
+    o.s->setGeld(10);
+    o.klick(2);
+    auto* d = o.seite->findChild<LoadDialog*>();
+    auto* liste = d->findChild<QListWidget*>(QStringLiteral("List1"));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(0)).center());
+    ModalPilot pilot;
+    pilot.ok().ok().ok();  // only the day after the load may bring a message
+    emit d->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Command1"))->Click();
+    QVERIFY(!o.meldungen().contains(optionen::geladen()));
+    QVERIFY(o.s->geld() != 10);  // loaded all the same
     QVERIFY(!d->isVisible());
 }
 

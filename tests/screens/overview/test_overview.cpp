@@ -3,6 +3,7 @@
 // buying the house afterwards.
 #include "gastrolux/model/rules_overview.h"
 #include "gastrolux/screens/business/valuebar.h"
+#include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/overview/overviewscreen.h"
 #include "screens/businesstest.h"
 
@@ -40,6 +41,7 @@ private slots:
     void zuwenigGeld();
     void balken();
     void filialwechselZeigtGespeicherteWerte();
+    void abrechnungAendertDieOffeneUebersichtNicht();
 };
 
 void TestOverview::zeilen() {
@@ -147,6 +149,62 @@ void TestOverview::filialwechselZeigtGespeicherteWerte() {
     QCOMPARE(u.ui().MieteL->text(), QStringLiteral("Miete: 900 $"));
     u.oeffnen();
     QCOMPARE(u.ui().Balken0->text(), QStringLiteral("0"));  // no staff
+}
+
+void TestOverview::abrechnungAendertDieOffeneUebersichtNicht() {
+    // The month ends while the overview is open. What it shows stays until
+    // the branch changes; a click into the screen activates it, which
+    // recomputes the satisfaction without drawing it.
+    Uebersicht u;
+    GameState& s = *u.spiel.s;
+    Filiale& f = s.Filialen[0];
+    tische(f, 2);
+    stuehle(f, 8);
+    gericht(f, 6.36, 12);
+    eroeffneFiliale(u.spiel, QStringLiteral("Zur Post"), 900, 30000, 4);
+    s.AktFiliale = 0;
+    u.oeffnen();
+    MainWindow& w = *u.spiel.w;
+    auto* seite = w.findChild<OverviewScreen*>();
+    auto* preise = seite->findChild<ValueBar*>(QStringLiteral("Balken2"));
+    auto* gesamt = seite->findChild<ValueBar*>(QStringLiteral("Balken3"));
+    const QString preiseVorher = preise->text();
+    const QString gesamtVorher = gesamt->text();
+    const double aktiviert = s.ZufPreise[0];
+
+    // "Monat beenden" is a press in the top bar: the main screen is active.
+    ModalPilot pilot;
+    for (int n = 0; n < 12; ++n) {
+        pilot.dann([](QWidget* d) {
+            for (const QString& c : {QStringLiteral("Schließen"), QStringLiteral("OK")}) {
+                if (auto* b = knopfMit(d, c)) {
+                    emit b->Click();
+                    return;
+                }
+            }
+        });
+    }
+    QTest::mouseClick(w.findChild<TopBar*>()->findChild<QWidget*>(QStringLiteral("Image17")),
+                      Qt::LeftButton);
+    QCOMPARE(s.Datum.day(), 1);
+    const double aufschlag = s.ZufPreise[0];
+    QVERIFY(aufschlag != aktiviert);  // the settlement's average markup
+    QCOMPARE(preise->text(), preiseVorher);
+    QCOMPARE(gesamt->text(), gesamtVorher);
+
+    // Away and back: the stored values, the settlement's.
+    auto* rechts = w.findChild<TopBar*>()->findChild<PictureArea*>(QStringLiteral("PfeilRechts"));
+    emit rechts->gedrueckt({3, 3});
+    emit rechts->gedrueckt({3, 3});
+    QCOMPARE(preise->text(), formatZahl(aufschlag));
+
+    // A click into the screen recomputes, and shows nothing new yet.
+    QTest::mouseClick(seite, Qt::LeftButton, {}, {500, 20});
+    QCOMPARE(s.ZufPreise[0], aktiviert);
+    QCOMPARE(preise->text(), formatZahl(aufschlag));
+    emit rechts->gedrueckt({3, 3});
+    emit rechts->gedrueckt({3, 3});
+    QCOMPARE(preise->text(), preiseVorher);
 }
 
 QTEST_MAIN(TestOverview)

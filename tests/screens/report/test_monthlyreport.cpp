@@ -139,19 +139,26 @@ void TestMonthlyReport::resultColour() {
     b.EA = gruen ? QStringLiteral("871,25") : QStringLiteral("-430");
     MonthlyReportDialog d(b, QString());
     d.show();
-    // Look at the pixels of the value: its letters must be mostly green or mostly red.
+    // Look at the pixels of the value and of its "$": their letters must be
+    // mostly green or mostly red.
     const QImage bild = bildVon(d);
-    const QRect feld = d.findChild<QLabel*>(QStringLiteral("EA"))->geometry();
-    int gruene = 0, rote = 0;
-    for (int y = feld.top(); y <= feld.bottom(); ++y) {
-        for (int x = feld.left(); x <= feld.right(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            gruene += c.green() > 150 && c.red() < 150;
-            rote += c.red() > 150 && c.green() < 150;
+    for (const char* name : {"EA", "Label9"}) {
+        auto* label = d.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        const QRect feld = label->geometry();
+        int gruene = 0, rote = 0;
+        for (int y = feld.top(); y <= feld.bottom(); ++y) {
+            for (int x = feld.left(); x <= feld.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                gruene += c.green() > 150 && c.red() < 150;
+                rote += c.red() > 150 && c.green() < 150;
+            }
         }
+        // The "$" is a small glyph with few pixels of full colour.
+        const int genug = qstrcmp(name, "EA") == 0 ? 20 : 2;
+        QVERIFY2(gruen ? (gruene > genug && rote == 0) : (rote > genug && gruene == 0),
+                 qPrintable(QStringLiteral("%1: grün %2, rot %3").arg(name).arg(gruene).arg(rote)));
     }
-    QVERIFY2(gruen ? (gruene > 20 && rote == 0) : (rote > 20 && gruene == 0),
-             qPrintable(QStringLiteral("grün %1, rot %2").arg(gruene).arg(rote)));
 }
 
 void TestMonthlyReport::satisfactionBar_data() {
