@@ -161,15 +161,15 @@ void TestMessageBox::boxShowsDarkenedScreenAndHoldsClock() {
     QString text;
     bool uhrImKasten = true;
     size_t toeneImKasten = 0;
-    beiOffenemKasten([&](QWidget* modal) {
-        offen = modal;
-        if (!modal) {
+    beiOffenemKasten([&](QWidget* offenerKasten) {
+        offen = offenerKasten;
+        if (!offenerKasten) {
             return;
         }
-        weiss = pixel(modal, QPoint(10, 100));
-        rot = pixel(modal, QPoint(305, 100));
-        fastSchwarz = pixel(modal, QPoint(10, 190));
-        lage = modal->geometry();
+        weiss = pixel(offenerKasten, QPoint(10, 100));
+        rot = pixel(offenerKasten, QPoint(305, 100));
+        fastSchwarz = pixel(offenerKasten, QPoint(10, 190));
+        lage = offenerKasten->geometry();
         text = box.dialog()->text();
         uhrImKasten = host.laeuft;
         toeneImKasten = host.sounds.size();
@@ -207,7 +207,8 @@ void TestMessageBox::clockRestoredAsFound() {
     // Two messages in a row: each waits for its own "OK" and each plays the sound.
     QList<bool> uhrImKasten;
     for (const QString& t : {QStringLiteral("Eins"), QStringLiteral("Zwei")}) {
-        beiOffenemKasten([&](QWidget* modal) { uhrImKasten << (modal ? host.laeuft : true); });
+        beiOffenemKasten(
+            [&](QWidget* offenerKasten) { uhrImKasten << (offenerKasten ? host.laeuft : true); });
         box.zeige(t);
         QCOMPARE(host.laeuft, lief);
     }
@@ -234,11 +235,11 @@ void TestMessageBox::cityPictureStaysAndLiveViewReturns() {
 
     bool liveImKasten = true;
     QColor stadtImKasten, hinterDemKasten;
-    beiOffenemKasten([&](QWidget* modal) {
+    beiOffenemKasten([&](QWidget* offenerKasten) {
         liveImKasten = stadt.isVisible();
         stadtImKasten = pixel(&schirm, QPoint(100, 150));
-        if (modal) {
-            hinterDemKasten = pixel(modal, QPoint(10, 100));
+        if (offenerKasten) {
+            hinterDemKasten = pixel(offenerKasten, QPoint(10, 100));
         }
     });
     box.zeige(QStringLiteral("Hallo"));
@@ -272,11 +273,11 @@ void TestMessageBox::backdropShowsTheDialogUnderTheBox() {
     MessageBox box(&schirm, *s, modal, nullptr, nullptr);
 
     QColor ueberDialog, nebenDialog, rot;
-    beiOffenemKasten([&](QWidget* modal) {
-        if (modal) {
-            ueberDialog = pixel(modal, QPoint(10, 100));
-            nebenDialog = pixel(modal, QPoint(200, 100));
-            rot = pixel(modal, QPoint(305, 100));
+    beiOffenemKasten([&](QWidget* offenerKasten) {
+        if (offenerKasten) {
+            ueberDialog = pixel(offenerKasten, QPoint(10, 100));
+            nebenDialog = pixel(offenerKasten, QPoint(200, 100));
+            rot = pixel(offenerKasten, QPoint(305, 100));
         }
     });
     box.zeige(QStringLiteral("Das Tutorial folgt."));
@@ -308,12 +309,12 @@ void TestMessageBox::noticeBoxShowsFixedTextCentred() {
     NoticeBox hinweis(&schirm);
     QRect lage;
     QStringList texte;
-    beiOffenemKasten([&](QWidget* modal) {
-        if (!modal) {
+    beiOffenemKasten([&](QWidget* offenerKasten) {
+        if (!offenerKasten) {
             return;
         }
-        lage = modal->geometry();
-        for (auto* l : modal->findChildren<QLabel*>()) {
+        lage = offenerKasten->geometry();
+        for (auto* l : offenerKasten->findChildren<QLabel*>()) {
             texte << l->text();
         }
     });
