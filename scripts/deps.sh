@@ -9,6 +9,7 @@ packages=(
     libqt6opengl6-dev libgl-dev fonts-comic-neue libbenchmark-dev
     gstreamer1.0-plugins-base
     xvfb xauth xdotool
+    dpkg-dev file appstream desktop-file-utils man-db
 )
 
 missing=()
