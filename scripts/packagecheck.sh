@@ -29,7 +29,8 @@ paket="$tmp/pakete/gastrolux_${version}_$(dpkg --print-architecture).deb"
 [ -f "$paket" ] || fail "cpack made no $(basename "$paket"): $(ls "$tmp/pakete")"
 
 # The control fields.
-feld() { dpkg-deb -f "$paket" "$1"; }
+# dpkg-deb unpacks the control archive into a temporary folder of its own.
+feld() { TMPDIR="$tmp" dpkg-deb -f "$paket" "$1"; }
 [ "$(feld Package)" = gastrolux ] || fail "package name $(feld Package)"
 [ "$(feld Version)" = "$version" ] || fail "package version $(feld Version)"
 [ "$(feld Section)" = games ] || fail "section $(feld Section)"
