@@ -37,7 +37,7 @@ mkdir -p "$work/city" "$work/res" "$work/sound" "$work/icons" "$work/hilfe"
 compare "$work/city" data/city
 compare "$work/res" data/res
 compare "$work/sound" data/sound
-compare "$work/icons" packaging
+compare "$work/icons" packaging/icons
 compare "$work/hilfe" data/hilfe
 
 if [ "$failed" -ne 0 ]; then

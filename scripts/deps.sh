@@ -10,6 +10,7 @@ packages=(
     gstreamer1.0-plugins-base
     xvfb xauth xdotool
     clang-tidy
+    dpkg-dev file appstream desktop-file-utils man-db
 )
 
 missing=()

@@ -15,10 +15,11 @@ tmp=$(mktemp -d /tmp/gastrolux-install.XXXXXX)
 trap 'chmod -R u+w "$tmp" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
-test -x "$tmp/prefix/bin/gastrolux"
-test -f "$tmp/prefix/share/applications/gastrolux.desktop"
-test -f "$tmp/prefix/share/icons/hicolor/256x256/apps/gastrolux.png"
-grep -qx "Exec=$tmp/prefix/bin/gastrolux" "$tmp/prefix/share/applications/gastrolux.desktop"
+id=io.github.gastrolux.Gastrolux
+test -x "$tmp/prefix/games/gastrolux"
+test -f "$tmp/prefix/share/icons/hicolor/256x256/apps/$id.png"
+grep -qx "Exec=$tmp/prefix/games/gastrolux" "$tmp/prefix/share/applications/$id.desktop"
+grep -qx "$tmp/prefix/share/applications/$id.desktop" "$build/install_manifest.txt"
 
 mkdir -p "$tmp/home"
 als=()
@@ -46,7 +47,7 @@ fenster() {
 # One click at (x, y) of the game window, then a short pause for the game to answer.
 klick() { xdotool mousemove --sync "\$1" "\$2" click 1; sleep "\${3:-1}"; }
 HOME=$tmp/home XDG_DATA_HOME=$tmp/home/.local/share GASTROLUX_STUMM=1 \
-    ASAN_OPTIONS=detect_leaks=0 GASTROLUX_GRAB=${GASTROLUX_GRAB:-} $tmp/prefix/bin/gastrolux --window &
+    ASAN_OPTIONS=detect_leaks=0 GASTROLUX_GRAB=${GASTROLUX_GRAB:-} $tmp/prefix/games/gastrolux --window &
 spiel=\$!
 trap 'kill \$spiel 2>/dev/null || true' EXIT
 fenster 1
