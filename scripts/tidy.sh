@@ -3,7 +3,8 @@
 # changed since the commit named in .ci/tidy-base, or over every source with
 # --all. A whole-tree run costs some 8 s of CPU per file, too much for every
 # CI run, so CI checks what changed and the base moves forward after a clean
-# --all run (write the commit checked into .ci/tidy-base).
+# --all run (write the commit checked into .ci/tidy-base). Not yet in CI: the
+# tree has findings to mend first.
 # Usage: tidy.sh [--all] [build folder with compile_commands.json, default build/test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
