@@ -2,6 +2,9 @@
 // one: into a bare text document, and into the game's text viewer, laid out
 // in its text area, for the shipped documents and for large generated ones
 // (many formatted runs in one paragraph, a long table, many paragraphs).
+#include "gastrolux/model/gamestate.h"
+#include "gastrolux/model/random.h"
+#include "gastrolux/screens/frame/mainwindow.h"
 #include "gastrolux/screens/help/textviewer.h"
 #include "hilfe/helpwindow.h"
 #include "hilfe/rtf/rtfreader.h"
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -126,6 +130,48 @@ void BM_ViewerHilfe(benchmark::State& state) {
     zeige(state, dokument("hilfe.rtf"), true);
 }
 
+/// The whole game, a new one on the city map, and its online-help button: from
+/// the click until the viewer shows the topic (the game waits for it).
+void BM_SpielOnlineHilfe(benchmark::State& state) {
+    // The game's data folder, with a help file of formatted runs whose topic
+    // for the city map comes at the very end.
+    QTemporaryDir ordner;
+    const QDir d(ordner.path());
+    for (const char* teil : {"city", "res", "sound"}) {
+        QFile::link(QStringLiteral(GASTROLUX_SOURCE_DIR "/data/") + QLatin1String(teil),
+                    d.filePath(QLatin1String(teil)));
+    }
+    d.mkdir(QStringLiteral("hilfe"));
+    QByteArray rtf = laeufe(state.range(0));
+    rtf.insert(rtf.size() - 1, "\\par Stadt\\'fcbersicht\\par");
+    QFile f(d.filePath(QStringLiteral("hilfe/hilfe.rtf")));
+    f.open(QIODevice::WriteOnly);
+    f.write(rtf);
+    f.close();
+
+    qputenv("GASTROLUX_STUMM", "1");
+    auto s = gastrolux::makeGameState();
+    gastrolux::ClockRandom rnd;
+    gastrolux::MainWindow spiel(*s, rnd, ordner.path());
+    QString fehler;
+    if (!spiel.neuesSpiel({}, fehler)) {
+        state.SkipWithError(qPrintable(fehler));
+        return;
+    }
+    spiel.show();
+    for (auto _ : state) {
+        // The viewer is modal: it is closed as soon as it shows the topic.
+        QTimer::singleShot(0, [] {
+            if (auto* viewer =
+                    qobject_cast<gastrolux::TextViewer*>(QApplication::activeModalWidget())) {
+                viewer->accept();
+            }
+        });
+        spiel.onlineHilfe();
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+
 /// The stand-alone help program's window, built with its document.
 void BM_HilfeProgrammLaeufe(benchmark::State& state) {
     const QByteArray rtf = laeufe(state.range(0));
@@ -160,6 +206,7 @@ BENCHMARK(BM_ViewerAbsaetze)->Arg(64 * kKB)->Arg(kMB)->Unit(benchmark::kMillisec
 BENCHMARK(BM_ViewerLeereAbsaetze)->Arg(kMB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewerLaeufeThema)->Arg(240 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HilfeProgrammLaeufe)->Arg(240 * kKB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpielOnlineHilfe)->Arg(240 * kKB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
