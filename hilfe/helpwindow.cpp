@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 // The backdrop and highlight pictures are built into the library.
 static void ladeBilder() {
@@ -36,8 +37,9 @@ HelpWindow::HelpWindow(const QString& pfad, QWidget* parent)
     // that no caret blinks in the text.
     ui_->Fokus->lower();
     ui_->Text->setFocusPolicy(Qt::NoFocus);
-    rtf::loadFile(pfad, *ui_->Text->document());
-    ui_->Text->document()->setDocumentMargin(8);
+    auto doc = rtf::loadFile(pfad);
+    doc->setDocumentMargin(8);
+    rtf::zeige(*ui_->Text, std::move(doc));
     ui_->Text->moveCursor(QTextCursor::Start);
 
     connect(ui_->Minimieren, &HoverSpot::beruehrt, this, [this] { beleuchte(ui_->Minimieren); });

@@ -5,10 +5,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace gastrolux {
 
@@ -107,6 +116,12 @@ private:
     QString datei_;
 };
 
+QString keineDatei(const QString& name) {
+    return QStringLiteral(
+               "Die Stadtdatei „%1“ ist keine gewöhnliche Datei und kann nicht geöffnet werden.")
+        .arg(name);
+}
+
 }  // namespace
 
 QString stadtdateiPfad(const QString& programmOrdner) {
@@ -192,16 +207,65 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
 
 bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler) {
     const QString name = QDir::toNativeSeparators(pfad);
-    QFile f(pfad);
+    auto zuGross = [&name](qint64 bytes) {
+        return QStringLiteral(
+                   "Die Stadtdatei „%1“ ist mit %2 KB zu groß; eine Stadtdatei hat "
+                   "höchstens %3 KB.")
+            .arg(name)
+            .arg((bytes + 1023) / 1024)
+            .arg(kMaxStadtdateiBytes / 1024);
+    };
+    QFile f;
+    qint64 groesse = 0;
+#ifdef Q_OS_UNIX
+    // Opened without waiting, so that a pipe with no writer cannot hold up the
+    // start; what the open file is decides, not what its name was a moment before.
+    const int fd =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        fehler = QStringLiteral("Die Stadtdatei „%1“ fehlt oder kann nicht geöffnet werden (%2).")
+                     .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fehler = keineDatei(name);
+        return false;
+    }
+    groesse = st.st_size;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fehler = QStringLiteral("Die Stadtdatei „%1“ fehlt oder kann nicht geöffnet werden (%2).")
+                     .arg(name, f.errorString());
+        return false;
+    }
+#else
+    if (QFileInfo::exists(pfad) && !QFileInfo(pfad).isFile()) {
+        fehler = keineDatei(name);
+        return false;
+    }
+    f.setFileName(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         fehler = QStringLiteral("Die Stadtdatei „%1“ fehlt oder kann nicht geöffnet werden (%2).")
                      .arg(name, f.errorString());
         return false;
     }
-    const QByteArray inhalt = f.readAll();
+    groesse = f.size();
+#endif
+    if (groesse > kMaxStadtdateiBytes) {
+        fehler = zuGross(groesse);
+        return false;
+    }
+    // One byte more than the file had, to see whether it grew beyond the limit since.
+    const QByteArray inhalt = f.read(groesse + 1);
     if (f.error() != QFileDevice::NoError) {
         fehler = QStringLiteral("Die Stadtdatei „%1“ kann nicht gelesen werden (%2).")
                      .arg(name, f.errorString());
+        return false;
+    }
+    if (inhalt.size() > kMaxStadtdateiBytes) {
+        fehler = zuGross(inhalt.size());
         return false;
     }
     return leseStadt(inhalt, name, s, fehler);

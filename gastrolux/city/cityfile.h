@@ -13,6 +13,10 @@ namespace gastrolux {
 inline constexpr int kMaxStadtGebaeude = 999;
 /// Building pictures 0..KartenDaten-1.
 inline constexpr int kGebaeudeBilder = 10;
+/// The largest city file read. 999 records of three short numbers take some
+/// 24 KB; the limit leaves room for blanks around the numbers and refuses
+/// anything else before it is read into memory.
+inline constexpr qint64 kMaxStadtdateiBytes = 1024 * 1024;
 
 /// Path of the city file below the program's folder.
 QString stadtdateiPfad(const QString& programmOrdner);
@@ -23,7 +27,8 @@ QString stadtdateiPfad(const QString& programmOrdner);
 /// the line and what is wrong.
 bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QString& fehler);
 
-/// Same, from a file on disk.
+/// Same, from a file on disk: only a regular file of at most kMaxStadtdateiBytes,
+/// opened without waiting on a pipe or a device.
 bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler);
 
 /// The city view's start-up part that touches the state: map limits and scroll

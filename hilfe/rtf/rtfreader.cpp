@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace rtf {
@@ -27,7 +29,20 @@ namespace {
 constexpr int kMaxDepth = 256;         // deeper groups share the state of this level
 constexpr int kMaxColumns = 63;        // as many cells as a row may define
 constexpr int kMaxPictureSide = 4000;  // pixels, shown size
-constexpr qint64 kMaxPicturePixels = 16 * 1024 * 1024;
+constexpr qint64 kMaxPicturePixels = 16 * 1024 * 1024;  // of one picture
+constexpr int kPlaceholderSide = 24;
+// Characters of a word before it gets a zero-width space as a place to break the
+// line. Qt seeks the end of a word before it breaks the word across lines, so
+// each line of a longer word costs time in the word's length, and a paragraph
+// that is one long word takes time in its square. Words of real text are far
+// shorter; long ones (addresses, tables set as text) can break where they must.
+constexpr int kMaxWordLength = 100;
+// Characters of a paragraph before it is ended at the next blank (or, in a
+// word without one, within kMaxWordLength). Qt lays a paragraph out as a
+// whole, and again for every width a view tries while it shows its scroll
+// bar, where it lays out many paragraphs a screen at a time. A paragraph of
+// the help has a few hundred characters.
+constexpr int kMaxParagraphLength = 10000;
 constexpr int kMaxLength = 30000;  // twips (about 50 cm) for indents, spacing, tabs
 
 int clampTwips(int v) {
@@ -98,8 +113,30 @@ struct Picture {
 struct Run {
     QString text;
     CharProps props;
-    QTextImageFormat image;
-    bool picture = false;
+    int picture = -1;  ///< a picture: its index in the paragraph's pictures
+};
+
+/// A paragraph of a table cell, held with its formats until the table is complete.
+struct CellParagraph {
+    struct Piece {
+        QString text;
+        QTextCharFormat format;  ///< a QTextImageFormat for a picture
+        bool picture = false;
+    };
+    std::vector<Piece> pieces;
+    QTextBlockFormat block;
+    QTextCharFormat blockChar;
+    bool formatted = false;  ///< false: the cell's own empty paragraph, never ended
+};
+using Cell = std::vector<CellParagraph>;
+
+/// A table being read. It goes into the document in one piece when it ends:
+/// Qt's table rebuilds its whole cell grid after every added row, so a table
+/// grown row by row would cost time in the square of its rows.
+struct PendingTable {
+    QTextTableFormat format;
+    int columns = 1;  ///< as many as the first row's cell boundaries define
+    std::vector<std::vector<Cell>> rows;
 };
 
 class Reader {
@@ -124,19 +161,25 @@ private:
     void prepareAppend();
     void flushBytes();
     void flushText();
+    bool countCharacter(bool blank);
+    void breakLongWords(QString& text);
     QTextCharFormat charFormat(const CharProps& p);
 
     // Paragraphs and tables.
     enum class Mark { Paragraph, Cell, End };
     void endParagraph(Mark mark);
-    void enterTableCell();
-    void leaveTable();
+    void endCellParagraph(Mark mark);
+    void startTable();
+    void insertTable();
+    void insertParagraphs(QTextCursor& c, const std::vector<CellParagraph>& paragraphs);
+    static void insertPieces(QTextCursor& c, const CellParagraph& p);
     QTextBlockFormat blockFormat() const;
 
     // Tables of the header.
     void commitFont();
     void commitColour();
     void finishPicture();
+    QString placeholder();
     int codePage();
 
     QTextDocument& doc_;
@@ -164,25 +207,40 @@ private:
 
     Picture pict_;
     int pictures_ = 0;
+    qint64 picturePixels_ = 0;  ///< of the pictures kept
+    bool placeholderAdded_ = false;
 
     std::vector<Run> runs_;
+    std::vector<QTextImageFormat> runPictures_;
+    int wordLength_ = 0;  ///< characters since the last place to break the line
+    int paragraphLength_ = 0;
+    qint64 paragraphs_ = 0;  ///< and cells
+    bool full_ = false;      ///< as many paragraphs as a document may have
     QString pending_;
     std::string pendingBytes_;
     int bytesCodePage_ = 0;
     CharProps pendingProps_;
-    CharProps formatProps_;
-    QTextCharFormat format_;
-    bool formatValid_ = false;
+    // The formats made last, for the few that a document switches between.
+    struct MadeFormat {
+        CharProps props;
+        QTextCharFormat format;
+    };
+    std::vector<MadeFormat> formats_;
+    size_t nextFormat_ = 0;
 
-    QTextTable* table_ = nullptr;
+    std::optional<PendingTable> table_;
     std::vector<int> cellx_;
     int paperWidth_ = 12240;  ///< twips; the defaults are US Letter's
     int marginLeft_ = 1800;
     int marginRight_ = 1800;
-    int row_ = 0;
-    int col_ = 0;
+    size_t col_ = 0;
     bool rowEnded_ = false;
-    bool inCell_ = false;  ///< the cursor stands in cell (row_, col_)
+    bool inCell_ = false;      ///< a paragraph ending now belongs to cell col_ of the last row
+    bool afterTable_ = false;  ///< the cursor's paragraph follows right after a table
+    // The formats of the paragraph the cursor is in, where known.
+    std::optional<QTextBlockFormat> cursorBlockFormat_;
+    std::optional<QTextCharFormat> cursorBlockCharFormat_;
+    qint64 tableCells_ = 0;
 };
 
 void Reader::run(std::string_view data) {
@@ -190,7 +248,7 @@ void Reader::run(std::string_view data) {
     stack_.push_back(Group{});
     Tokenizer tok(data);
     bool started = false;
-    for (Token t = tok.next(); t.type != Token::Type::End; t = tok.next()) {
+    for (Token t = tok.next(); t.type != Token::Type::End && !full_; t = tok.next()) {
         if (t.type == Token::Type::GroupOpen) {
             openGroup();
             started = true;
@@ -248,6 +306,18 @@ void Reader::run(std::string_view data) {
         }
     }
     endParagraph(Mark::End);
+    if (table_) {
+        insertTable();
+    }
+    if (full_) {
+        cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        QTextCharFormat f;
+        f.setFontItalic(true);
+        cursor_.insertText(
+            QStringLiteral("Hier endet die Anzeige: Das Dokument hat mehr als %1 Absätze.")
+                .arg(QLocale(QLocale::German).toString(kMaxAbsaetze)),
+            f);
+    }
 }
 
 void Reader::openGroup() {
@@ -766,6 +836,9 @@ void Reader::appendByte(char b) {
         }
         return;  // other control bytes are no text
     }
+    if (countCharacter(b == ' ')) {
+        return;
+    }
     prepareAppend();
     const int cp = codePage();
     if (!pendingBytes_.empty() && cp != bytesCodePage_) {
@@ -779,9 +852,26 @@ void Reader::appendChars(QStringView chars) {
     if (g().dest != Dest::Body || g().chr.hidden) {
         return;
     }
+    if (countCharacter(false)) {
+        return;
+    }
     prepareAppend();
     flushBytes();
     pending_ += chars;
+}
+
+bool Reader::countCharacter(bool blank) {
+    ++paragraphLength_;
+    if (paragraphLength_ <= kMaxParagraphLength ||
+        (!blank && paragraphLength_ <= kMaxParagraphLength + kMaxWordLength)) {
+        return false;
+    }
+    endParagraph(Mark::Paragraph);
+    if (blank) {
+        return true;  // the blank the paragraph ends at is no part of the next
+    }
+    paragraphLength_ = 1;
+    return false;
 }
 
 void Reader::flushBytes() {
@@ -794,14 +884,37 @@ void Reader::flushBytes() {
 void Reader::flushText() {
     flushBytes();
     if (!pending_.isEmpty()) {
-        runs_.push_back(Run{pending_, pendingProps_, {}});
+        breakLongWords(pending_);
+        runs_.push_back(Run{std::move(pending_), pendingProps_});
         pending_.clear();
     }
 }
 
+void Reader::breakLongWords(QString& text) {
+    QString out;
+    qsizetype copied = 0;
+    bool broken = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u' ' || c == u'\t' || c == u'\u2028' || c == u'\u200B') {
+            wordLength_ = 0;
+        } else if (++wordLength_ > kMaxWordLength && !text[i].isLowSurrogate()) {
+            out.append(QStringView(text).sliced(copied, i - copied)).append(u'\u200B');
+            copied = i;
+            broken = true;
+            wordLength_ = 1;
+        }
+    }
+    if (broken) {
+        text = out.append(QStringView(text).sliced(copied));
+    }
+}
+
 QTextCharFormat Reader::charFormat(const CharProps& p) {
-    if (formatValid_ && p == formatProps_) {
-        return format_;
+    for (const MadeFormat& m : formats_) {
+        if (m.props == p) {
+            return m.format;
+        }
     }
     QTextCharFormat f;
     const auto font = fonts_.find(p.font >= 0 ? p.font : defaultFont_);
@@ -830,9 +943,12 @@ QTextCharFormat Reader::charFormat(const CharProps& p) {
         f.setAnchor(true);
         f.setAnchorHref(links_[size_t(p.link)]);
     }
-    format_ = f;
-    formatProps_ = p;
-    formatValid_ = true;
+    constexpr size_t kKept = 16;
+    if (formats_.size() < kKept) {
+        formats_.push_back({p, f});
+    } else {
+        formats_[nextFormat_++ % kKept] = {p, f};
+    }
     return f;
 }
 
@@ -877,105 +993,224 @@ QTextBlockFormat Reader::blockFormat() const {
 
 void Reader::endParagraph(Mark mark) {
     flushText();
+    wordLength_ = 0;
+    paragraphLength_ = 0;
+    if (mark != Mark::End && ++paragraphs_ >= kMaxAbsaetze) {
+        full_ = true;  // the rest of the file is not read
+    }
     if (mark == Mark::End && runs_.empty()) {
         // Nothing after the last paragraph mark: drop the empty paragraph it opened.
-        const QTextBlock previous = cursor_.block().previous();
-        if (!table_ && cursor_.block().length() == 1 && previous.isValid() &&
-            !QTextCursor(previous).currentTable()) {
+        if (!table_ && !afterTable_ && cursor_.block().length() == 1 &&
+            cursor_.block().previous().isValid()) {
             cursor_.deletePreviousChar();
         }
         return;
     }
     if (mark == Mark::Cell || g().para.inTable) {
-        enterTableCell();
-    } else if (table_) {
-        leaveTable();
+        endCellParagraph(mark);
+        return;
+    }
+    if (table_) {
+        insertTable();
     }
     for (const Run& r : runs_) {
-        if (r.picture) {
-            cursor_.insertImage(r.image);
+        if (r.picture >= 0) {
+            cursor_.insertImage(runPictures_[size_t(r.picture)]);
         } else {
             cursor_.insertText(r.text, charFormat(r.props));
         }
     }
     runs_.clear();
-    cursor_.setBlockFormat(blockFormat());
-    cursor_.setBlockCharFormat(charFormat(g().chr));
+    runPictures_.clear();
+    // Formats are set only where they change: most paragraphs have those of
+    // the one before, and setting them is a good part of the work.
+    const QTextBlockFormat block = blockFormat();
+    const QTextCharFormat blockChar = charFormat(g().chr);
+    if (!cursorBlockFormat_ || *cursorBlockFormat_ != block) {
+        cursor_.setBlockFormat(block);
+    }
+    if (!cursorBlockCharFormat_ || *cursorBlockCharFormat_ != blockChar) {
+        cursor_.setBlockCharFormat(blockChar);
+    }
     if (mark == Mark::Paragraph) {
-        cursor_.insertBlock();
+        cursor_.insertBlock(block, blockChar);
+        cursorBlockFormat_ = block;
+        cursorBlockCharFormat_ = blockChar;
+        afterTable_ = false;
+    }
+}
+
+void Reader::startTable() {
+    PendingTable t;
+    t.columns = std::max<int>(1, int(cellx_.size()));
+    QTextTableFormat& f = t.format;
+    f.setBorder(1);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    f.setBorderCollapse(true);
+    f.setCellPadding(3);
+    f.setCellSpacing(0);
+    if (!cellx_.empty()) {
+        // The columns share the table as in the file, and the table takes the
+        // same part of the line as on the page it was written for.
+        QList<QTextLength> widths;
+        const double total = std::max(cellx_.back(), 1);
+        int previous = 0;
+        for (const int x : cellx_) {
+            widths.append(QTextLength(QTextLength::PercentageLength,
+                                      std::max(0, x - previous) * 100.0 / total));
+            previous = std::max(previous, x);
+        }
+        f.setColumnWidthConstraints(widths);
+        const int line = std::max(paperWidth_ - marginLeft_ - marginRight_, 1440);
+        f.setWidth(QTextLength(QTextLength::PercentageLength,
+                               std::clamp(total * 100.0 / line, 5.0, 100.0)));
+    }
+    t.rows.emplace_back();
+    table_ = std::move(t);
+    col_ = 0;
+    rowEnded_ = false;
+    inCell_ = false;
+}
+
+void Reader::endCellParagraph(Mark mark) {
+    if (!table_) {
+        startTable();
+    } else if (rowEnded_ && table_->rows.size() >= size_t(kMaxTabellenZellen)) {
+        // So many rows exceed the document's cells anyway: they go into the
+        // document now, instead of waiting in memory for the end of the table.
+        insertTable();
+        startTable();
+    } else if (rowEnded_) {
+        table_->rows.emplace_back();
+        col_ = 0;
+        rowEnded_ = false;
+        inCell_ = false;
+    }
+    std::vector<Cell>& row = table_->rows.back();
+    if (col_ >= size_t(kMaxColumns)) {
+        col_ = kMaxColumns - 1;  // a row of too many cells runs on in its last one
+        inCell_ = true;
+    }
+    if (row.size() <= col_) {
+        row.resize(col_ + 1);
+    }
+    inCell_ = true;
+    Cell& cell = row[col_];
+    if (cell.empty()) {
+        cell.emplace_back();
+    }
+    CellParagraph& p = cell.back();
+    for (const Run& r : runs_) {
+        if (r.picture >= 0) {
+            p.pieces.push_back({QString(), runPictures_[size_t(r.picture)], true});
+        } else {
+            p.pieces.push_back({r.text, charFormat(r.props), false});
+        }
+    }
+    runs_.clear();
+    runPictures_.clear();
+    p.block = blockFormat();
+    p.blockChar = charFormat(g().chr);
+    p.formatted = true;
+    if (mark == Mark::Paragraph) {
+        // The next paragraph of the cell starts in the formats this one ended in.
+        CellParagraph next;
+        next.block = p.block;
+        next.blockChar =
+            !p.pieces.empty() && !p.pieces.back().picture ? p.pieces.back().format : p.blockChar;
+        next.formatted = true;
+        cell.push_back(std::move(next));
     } else if (mark == Mark::Cell) {
         ++col_;
         inCell_ = false;
     }
 }
 
-void Reader::enterTableCell() {
-    if (!table_) {
-        const int columns = std::max<int>(1, int(cellx_.size()));
-        QTextTableFormat f;
-        f.setBorder(1);
-        f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        f.setBorderCollapse(true);
-        f.setCellPadding(3);
-        f.setCellSpacing(0);
-        if (!cellx_.empty()) {
-            // The columns share the table as in the file, and the table takes the
-            // same part of the line as on the page it was written for.
-            QList<QTextLength> widths;
-            const double total = std::max(cellx_.back(), 1);
-            int previous = 0;
-            for (const int x : cellx_) {
-                widths.append(QTextLength(QTextLength::PercentageLength,
-                                          std::max(0, x - previous) * 100.0 / total));
-                previous = std::max(previous, x);
-            }
-            f.setColumnWidthConstraints(widths);
-            const int line = std::max(paperWidth_ - marginLeft_ - marginRight_, 1440);
-            f.setWidth(QTextLength(QTextLength::PercentageLength,
-                                   std::clamp(total * 100.0 / line, 5.0, 100.0)));
-        }
-        table_ = cursor_.insertTable(1, columns, f);
-        // The table leaves the empty paragraph it was inserted at in front of
-        // it; joining that to the paragraph before keeps the text as written.
-        QTextCursor before(table_->firstCursorPosition());
-        before.movePosition(QTextCursor::PreviousBlock);
-        if (before.block().length() == 1 && before.block().previous().isValid() &&
-            !QTextCursor(before.block().previous()).currentTable()) {
-            before.deletePreviousChar();
-        }
-        row_ = 0;
-        col_ = 0;
-        rowEnded_ = false;
-        inCell_ = false;
-    } else if (rowEnded_) {
-        table_->appendRows(1);
-        ++row_;
-        col_ = 0;
-        rowEnded_ = false;
-        inCell_ = false;
-    }
-    if (col_ >= table_->columns()) {
-        if (table_->columns() < kMaxColumns) {
-            QTextTableFormat f = table_->format();
-            f.clearColumnWidthConstraints();
-            table_->setFormat(f);
-            table_->appendColumns(col_ + 1 - table_->columns());
+void Reader::insertPieces(QTextCursor& c, const CellParagraph& p) {
+    for (const CellParagraph::Piece& piece : p.pieces) {
+        if (piece.picture) {
+            c.insertImage(piece.format.toImageFormat());
         } else {
-            col_ = table_->columns() - 1;  // a row of too many cells runs on in its last one
-            inCell_ = true;
+            c.insertText(piece.text, piece.format);
         }
-    }
-    if (!inCell_) {
-        cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
-        inCell_ = true;
     }
 }
 
-void Reader::leaveTable() {
-    cursor_ = table_->lastCursorPosition();
-    cursor_.movePosition(QTextCursor::NextBlock);
-    table_ = nullptr;
+void Reader::insertParagraphs(QTextCursor& c, const std::vector<CellParagraph>& paragraphs) {
+    bool first = true;
+    for (const CellParagraph& p : paragraphs) {
+        if (!first) {
+            c.insertBlock();
+        }
+        first = false;
+        insertPieces(c, p);
+        if (p.formatted) {
+            c.setBlockFormat(p.block);
+            c.setBlockCharFormat(p.blockChar);
+        }
+    }
+}
+
+void Reader::insertTable() {
+    PendingTable t = std::move(*table_);
+    table_.reset();
+    cursorBlockFormat_.reset();
+    cursorBlockCharFormat_.reset();
     inCell_ = false;
+    rowEnded_ = false;
+    size_t columns = size_t(t.columns);
+    for (const std::vector<Cell>& row : t.rows) {
+        columns = std::max(columns, row.size());
+    }
+    if (columns > size_t(t.columns)) {
+        t.format.clearColumnWidthConstraints();  // more cells than the first row has places for
+    }
+    // Rows beyond the document's share of cells keep their text, each row a
+    // paragraph after the table with its cells apart by tabs.
+    const qint64 room = std::max<qint64>(0, kMaxTabellenZellen - tableCells_) / qint64(columns);
+    const size_t rows = std::min<size_t>(t.rows.size(), size_t(room));
+    if (rows > 0) {
+        QTextTable* table = cursor_.insertTable(int(rows), int(columns), t.format);
+        tableCells_ += qint64(rows * columns);
+        // The table leaves the empty paragraph it was inserted at in front of
+        // it; joining that to the paragraph before keeps the text as written.
+        QTextCursor before(table->firstCursorPosition());
+        before.movePosition(QTextCursor::PreviousBlock);
+        if (!afterTable_ && before.block().length() == 1 && before.block().previous().isValid()) {
+            before.deletePreviousChar();
+        }
+        for (size_t r = 0; r < rows; ++r) {
+            for (size_t c = 0; c < t.rows[r].size(); ++c) {
+                QTextCursor at = table->cellAt(int(r), int(c)).firstCursorPosition();
+                insertParagraphs(at, t.rows[r][c]);
+            }
+        }
+        cursor_ = table->lastCursorPosition();
+        cursor_.movePosition(QTextCursor::NextBlock);
+        afterTable_ = true;
+    }
+    for (size_t r = rows; r < t.rows.size(); ++r) {
+        const std::vector<Cell>& row = t.rows[r];
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) {
+                cursor_.insertText(QStringLiteral("\t"));
+            }
+            bool first = true;
+            for (const CellParagraph& p : row[c]) {
+                if (!first) {
+                    cursor_.insertText(QStringLiteral("\u2028"));
+                }
+                first = false;
+                insertPieces(cursor_, p);
+            }
+        }
+        if (!row.empty() && !row.front().empty() && row.front().front().formatted) {
+            cursor_.setBlockFormat(row.front().front().block);
+            cursor_.setBlockCharFormat(row.front().front().blockChar);
+        }
+        cursor_.insertBlock();
+        afterTable_ = false;
+    }
 }
 
 void Reader::commitFont() {
@@ -1006,7 +1241,7 @@ void Reader::commitFont() {
     fontEntryCharset_ = -1;
     fontEntryCodePage_ = 0;
     fontEntryHint_ = QFont::AnyStyle;
-    formatValid_ = false;
+    formats_.clear();
 }
 
 void Reader::commitColour() {
@@ -1017,7 +1252,7 @@ void Reader::commitColour() {
                 : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
     }
     red_ = green_ = blue_ = -1;
-    formatValid_ = false;
+    formats_.clear();
 }
 
 void Reader::finishPicture() {
@@ -1028,26 +1263,61 @@ void Reader::finishPicture() {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, pict_.kind == Picture::Kind::Png ? "png" : "jpeg");
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
+    if (!size.isValid() || size.isEmpty()) {
         return;
     }
-    const QImage image = reader.read();
+    // The pixel count is known before decoding: a picture that would take the
+    // document beyond its share is never decoded.
+    const qint64 announced = qint64(size.width()) * size.height();
+    QImage image;
+    if (announced <= kMaxPicturePixels && picturePixels_ + announced <= kMaxBildPixel) {
+        image = reader.read();
+        if (image.isNull()) {
+            return;
+        }
+        const qint64 decoded = qint64(image.width()) * image.height();
+        if (picturePixels_ + decoded > kMaxBildPixel) {
+            image = QImage();  // larger than its header said
+        } else {
+            picturePixels_ += decoded;
+        }
+    }
+    QTextImageFormat shown;
     if (image.isNull()) {
-        return;
+        shown.setName(placeholder());
+    } else {
+        const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_);
+        doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        double w = pict_.widthGoal > 0 ? pixels(pict_.widthGoal) : image.width();
+        double h = pict_.heightGoal > 0 ? pixels(pict_.heightGoal) : image.height();
+        w = std::clamp(w * pict_.scaleX / 100.0, 1.0, double(kMaxPictureSide));
+        h = std::clamp(h * pict_.scaleY / 100.0, 1.0, double(kMaxPictureSide));
+        shown.setName(name);
+        shown.setWidth(w);
+        shown.setHeight(h);
     }
-    const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_);
-    doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    double w = pict_.widthGoal > 0 ? pixels(pict_.widthGoal) : image.width();
-    double h = pict_.heightGoal > 0 ? pixels(pict_.heightGoal) : image.height();
-    w = std::clamp(w * pict_.scaleX / 100.0, 1.0, double(kMaxPictureSide));
-    h = std::clamp(h * pict_.scaleY / 100.0, 1.0, double(kMaxPictureSide));
-    Run run;
-    run.picture = true;
-    run.image.setName(name);
-    run.image.setWidth(w);
-    run.image.setHeight(h);
+    countCharacter(false);
     flushText();
-    runs_.push_back(std::move(run));
+    runs_.push_back(Run{QString(), CharProps{}, int(runPictures_.size())});
+    runPictures_.push_back(shown);
+}
+
+QString Reader::placeholder() {
+    const QString name = QStringLiteral("rtf-picture:0");
+    if (!placeholderAdded_) {
+        // A small grey frame where a picture would take too much memory.
+        QImage p(kPlaceholderSide, kPlaceholderSide, QImage::Format_RGB32);
+        p.fill(QColor(0xd8, 0xd8, 0xd8));
+        for (int i = 0; i < kPlaceholderSide; ++i) {
+            for (const QPoint at : {QPoint(i, 0), QPoint(i, kPlaceholderSide - 1), QPoint(0, i),
+                                    QPoint(kPlaceholderSide - 1, i)}) {
+                p.setPixel(at, qRgb(0x80, 0x80, 0x80));
+            }
+        }
+        doc_.addResource(QTextDocument::ImageResource, QUrl(name), p);
+        placeholderAdded_ = true;
+    }
+    return name;
 }
 
 }  // namespace
@@ -1061,8 +1331,14 @@ bool read(QByteArrayView data, QTextDocument& doc) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     {
+        // One change for the document's layout, should it have one: laid out
+        // after every insertion, a paragraph of many runs would be laid out
+        // again for each of them.
+        QTextCursor edit(&doc);
+        edit.beginEditBlock();
         Reader reader(doc);
         reader.run(bytes);
+        edit.endEditBlock();
     }
     doc.setUndoRedoEnabled(undo);
     return true;

@@ -1,11 +1,20 @@
 // The city file reader: placement of the records, the line-end and blank rules,
-// and every way a file can be refused without leaving a partial city behind.
+// and every way a file can be refused without leaving a partial city behind,
+// among them what is no regular file (a pipe must not hold the start up) and
+// a file beyond the size a city can have.
 #include "gastrolux/city/cityfile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace gastrolux;
 
@@ -41,6 +50,37 @@ QByteArray stadtMit(int datensaetze) {
              QByteArray::number(k % 10) + "\r\n";
     }
     return b;
+}
+
+/// Runs `lesen`. Should it block on the pipe at `pfad`, a writer comes along
+/// after a while and ends the wait, so that the test fails instead of hanging;
+/// the result says whether that writer was needed.
+template <typename F>
+bool blockiertAnPipe(const QString& pfad, F lesen) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool fertig = false;
+    bool gebraucht = false;
+    std::thread waechter([&] {
+        std::unique_lock lock(m);
+        if (cv.wait_for(lock, std::chrono::seconds(20), [&] { return fertig; })) {
+            return;
+        }
+        gebraucht = true;
+        lock.unlock();
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    });
+    lesen();
+    {
+        std::lock_guard lock(m);
+        fertig = true;
+    }
+    cv.notify_one();
+    waechter.join();
+    return gebraucht;
 }
 
 }  // namespace
@@ -135,6 +175,61 @@ private slots:
             QCOMPARE(s->Haeuser[k].X, 100 + k);
             QCOMPARE(s->Haeuser[k].Typ, 4);
         }
+    }
+
+    void verweigertWasKeineStadtdateiSein_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("imText");
+        QTest::newRow("Gerät (/dev/zero)")
+            << "null.cty" << QStringList{"null.cty", "keine gewöhnliche Datei"};
+        QTest::newRow("Ordner") << "ordner.cty" << QStringList{"keine gewöhnliche Datei"};
+        QTest::newRow("Pipe") << "pipe.cty" << QStringList{"keine gewöhnliche Datei"};
+        QTest::newRow("zu groß") << "riesig.cty"
+                                 << QStringList{"riesig.cty", "1025 KB zu groß",
+                                                "höchstens 1024 KB"};
+        QTest::newRow("so groß wie erlaubt") << "grenze.cty" << QStringList{};
+    }
+
+    void verweigertWasKeineStadtdateiSein() {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, imText);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QDir d(ordner.path());
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d.filePath("null.cty")));
+        QVERIFY(d.mkdir(QStringLiteral("ordner.cty")));
+        QCOMPARE(::mkfifo(QFile::encodeName(d.filePath("pipe.cty")).constData(), 0600), 0);
+        {
+            // One record whose first line is padded with blanks to the limit,
+            // and the same one blank longer.
+            const QByteArray rest = "400\r\n500\r\n3\r\n";
+            QFile grenze(d.filePath("grenze.cty"));
+            QVERIFY(grenze.open(QIODevice::WriteOnly));
+            grenze.write(QByteArray(kMaxStadtdateiBytes - rest.size(), ' ') + rest);
+            QFile riesig(d.filePath("riesig.cty"));
+            QVERIFY(riesig.open(QIODevice::WriteOnly));
+            riesig.write(QByteArray(kMaxStadtdateiBytes + 1 - rest.size(), ' ') + rest);
+        }
+
+        auto s = stadtVorher();
+        QString fehler;
+        bool ok = false;
+        const bool blockiert = blockiertAnPipe(
+            d.filePath("pipe.cty"), [&] { ok = leseStadtdatei(d.filePath(datei), *s, fehler); });
+        QVERIFY(!blockiert);
+        if (imText.isEmpty()) {
+            QVERIFY2(ok, qPrintable(fehler));
+            QCOMPARE(s->HausAnzahl, 0);
+            QCOMPARE(s->Haeuser[1].X, 400);
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(fehler.startsWith(u"Die Stadtdatei „"_qs), qPrintable(fehler));
+        for (const QString& teil : imText) {
+            QVERIFY2(fehler.contains(teil), qPrintable(fehler));
+        }
+        QCOMPARE(s->HausAnzahl, 6);
+        QCOMPARE(s->Haeuser[1].X, 101);
     }
 
     void hoechstens999Datensaetze() {

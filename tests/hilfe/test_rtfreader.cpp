@@ -1,16 +1,21 @@
 // The RTF reader on small documents: text in its code pages and escapes, the
 // Unicode fallbacks, skipped destinations, formatting, tables, fields and
-// pictures; files as three word processors write them; and damaged input.
+// pictures; files as three word processors write them; damaged input; and
+// hostile input: long tables and words, a document with a layout attached,
+// and more pictures than memory should hold.
 #include "hilfe/rtf/rtfreader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -45,14 +50,65 @@ QTextBlockFormat blockAt(const QTextDocument& doc, const QString& word) {
     return doc.find(word).block().blockFormat();
 }
 
-QByteArray pictureHex(const char* format) {
-    QImage img(6, 4, QImage::Format_RGB32);
+QByteArray pictureHex(const char* format, QSize size = {6, 4}) {
+    QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::red);
     QByteArray data;
     QBuffer b(&data);
     b.open(QIODevice::WriteOnly);
     img.save(&b, format);
     return data.toHex();
+}
+
+/// A PNG that announces `width` x `height` pixels and holds hardly any.
+QByteArray pngHeaderHex(quint32 width, quint32 height) {
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type) + data;
+        quint32 crc = 0xFFFFFFFFu;  // CRC-32 as PNG uses it
+        for (const char c : body) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        QByteArray out(4, '\0');
+        qToBigEndian(quint32(data.size()), out.data());
+        QByteArray tail(4, '\0');
+        qToBigEndian(crc ^ 0xFFFFFFFFu, tail.data());
+        return out + body + tail;
+    };
+    QByteArray ihdr(13, '\0');
+    qToBigEndian(width, ihdr.data());
+    qToBigEndian(height, ihdr.data() + 4);
+    ihdr[8] = 8;  // bits per sample
+    ihdr[9] = 2;  // RGB
+    return (QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", "x") +
+            chunk("IEND", {}))
+        .toHex();
+}
+
+/// The pictures the document shows, by name, with how often each is shown.
+QMap<QString, int> shownPictures(const QTextDocument& doc) {
+    QMap<QString, int> names;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                names[it.fragment().charFormat().toImageFormat().name()] += it.fragment().length();
+            }
+        }
+    }
+    return names;
+}
+
+/// The longest stretch of text without a place to break a line.
+qsizetype longestWord(const QString& text) {
+    qsizetype longest = 0;
+    qsizetype now = 0;
+    for (const QChar c : text) {
+        now = c == u' ' || c == u'\n' || c == u'\u200B' ? 0 : now + 1;
+        longest = std::max(longest, now);
+    }
+    return longest;
 }
 
 }  // namespace
@@ -73,6 +129,13 @@ private slots:
     void notRtf();
     void damagedInput_data();
     void damagedInput();
+    void longTable();
+    void tableCellsBeyondTheDocumentsShare();
+    void longParagraphsAreSplit();
+    void paragraphsBeyondTheDocumentsShare();
+    void longWordsGetPlacesToBreak();
+    void laidOutOnceWhileReading();
+    void picturesWithinTheirShareOfMemory();
 };
 
 void TestRtfReader::text_data() {
@@ -341,6 +404,159 @@ void TestRtfReader::damagedInput() {
     QString t = doc.toPlainText();
     t.remove(u'\n');
     QCOMPARE(t, expected);
+}
+
+void TestRtfReader::longTable() {
+    // Row by row Qt would rebuild its grid each time; read at once, every row
+    // lands in its place, and a row with more cells widens the table.
+    const int rows = 600;
+    QByteArray rtf = "{\\rtf1 Vorher\\par";
+    for (int r = 0; r < rows; ++r) {
+        rtf += "\\trowd\\cellx1000\\cellx2000\\pard\\intbl Zeile " + QByteArray::number(r) +
+               "\\cell Preis\\cell\\row";
+    }
+    rtf += "\\trowd\\pard\\intbl a\\cell b\\cell c\\cell\\row\\pard Nachher}";
+    QTextDocument doc;
+    QVERIFY(rtf::read(rtf, doc));
+    QTextTable* t = doc.find("Zeile 0").currentTable();
+    QVERIFY(t);
+    QCOMPARE(t->rows(), rows + 1);
+    QCOMPARE(t->columns(), 3);
+    QVERIFY(t->format().columnWidthConstraints().isEmpty());  // no longer those of the first row
+    QCOMPARE(doc.find("Zeile 599").currentTable(), t);
+    QCOMPARE(t->cellAt(599, 0).firstCursorPosition().block().text(), u"Zeile 599"_qs);
+    QCOMPARE(t->cellAt(234, 1).firstCursorPosition().block().text(), u"Preis"_qs);
+    QCOMPARE(t->cellAt(234, 2).firstCursorPosition().block().text(), QString());
+    QCOMPARE(t->cellAt(rows, 2).firstCursorPosition().block().text(), u"c"_qs);
+    QVERIFY(!doc.find("Nachher").currentTable());
+    QCOMPARE(doc.find("Nachher").block().previous().text(), u"c"_qs);
+}
+
+void TestRtfReader::tableCellsBeyondTheDocumentsShare() {
+    // A first row of 63 cells makes Qt hold 63 cells for every row: the rows
+    // beyond the document's share of cells keep their text as paragraphs,
+    // one a row, the cells apart by tabs.
+    QByteArray rtf = "{\\rtf1\\intbl " + QByteArray("x\\cell ").repeated(63) + "\\row ";
+    const int rows = 5000;
+    for (int r = 1; r < rows; ++r) {
+        rtf += "a" + QByteArray::number(r) + "\\cell b" + QByteArray::number(r) + "\\cell\\row ";
+    }
+    rtf += "\\pard Ende}";
+    QTextDocument doc;
+    QVERIFY(rtf::read(rtf, doc));
+    QTextTable* t = doc.find("x").currentTable();
+    QVERIFY(t);
+    QCOMPARE(t->columns(), 63);
+    QCOMPARE(t->rows(), int(rtf::kMaxTabellenZellen / 63));
+    QCOMPARE(t->cellAt(t->rows() - 1, 1).firstCursorPosition().block().text(),
+             u"b%1"_qs.arg(t->rows() - 1));
+    const QTextCursor danach = doc.find(u"a%1"_qs.arg(t->rows()));
+    QVERIFY(!danach.currentTable());
+    QCOMPARE(danach.block().text(), u"a%1\tb%1"_qs.arg(t->rows()));
+    QCOMPARE(doc.find("Ende").block().previous().text(), u"a4999\tb4999"_qs);
+}
+
+void TestRtfReader::longParagraphsAreSplit() {
+    // Qt lays a paragraph out as a whole: one of more than 10 000 characters
+    // ends at the next blank, or within 100 characters in a word without one.
+    const QByteArray woerter = QByteArray("Wort ").repeated(5000);
+    const QByteArray laeufe = QByteArray("{\\b x}{\\i y}").repeated(6000);
+    QTextDocument doc;
+    QVERIFY(rtf::read("{\\rtf1 " + woerter + "\\par " + laeufe + "\\par Ende}", doc));
+    QStringList absaetze;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        absaetze << b.text().remove(u'\u200B');
+        QVERIFY2(absaetze.last().size() <= 10000 + 100, qPrintable(QString::number(b.length())));
+    }
+    QCOMPARE(absaetze.size(), 3 + 2 + 1);
+    QCOMPARE(absaetze.mid(0, 3).join(u' '), QString::fromLatin1(woerter));
+    QCOMPARE(absaetze.mid(3, 2).join(QString()), u"xy"_qs.repeated(6000));
+    QCOMPARE(absaetze.last(), u"Ende"_qs);
+}
+
+void TestRtfReader::paragraphsBeyondTheDocumentsShare() {
+    // Each paragraph costs memory and time to lay out: reading stops at the
+    // document's share, and the end says so.
+    QTextDocument doc;
+    QVERIFY(rtf::read("{\\rtf1 " + QByteArray("x\\par ").repeated(rtf::kMaxAbsaetze + 100) + "y}",
+                      doc));
+    QCOMPARE(doc.blockCount(), rtf::kMaxAbsaetze + 1);  // and the note
+    QCOMPARE(doc.lastBlock().previous().text(), u"x"_qs);
+    QCOMPARE(doc.lastBlock().text(),
+             u"Hier endet die Anzeige: Das Dokument hat mehr als 50.000 Absätze."_qs);
+    QVERIFY(!doc.toPlainText().contains(u'y'));
+}
+
+void TestRtfReader::longWordsGetPlacesToBreak() {
+    // Qt seeks the end of a word for each line it breaks it into; a word gets
+    // an invisible place to break after every 100 characters.
+    const QByteArray laeufe = QByteArray("{\\b x}{\\i y}").repeated(500);
+    QTextDocument doc;
+    QVERIFY(rtf::read(
+        "{\\rtf1 kurz " + laeufe + " " + QByteArray(1000, 'z') + " " + QByteArray(100, 'k') + "}",
+        doc));
+    QString t = doc.toPlainText();
+    QVERIFY2(longestWord(t) <= 100, qPrintable(QString::number(longestWord(t))));
+    QVERIFY(t.contains(QString(100, u'k')));  // a word of 100 stays whole
+    t.remove(u'\u200B');
+    QCOMPARE(t, u"kurz "_qs + u"xy"_qs.repeated(500) + u' ' + QString(1000, u'z') + u' ' +
+                    QString(100, u'k'));
+}
+
+void TestRtfReader::laidOutOnceWhileReading() {
+    // A document with its layout attached is changed as often by a long
+    // document as by a short one: not laid out again for each piece of text.
+    auto changes = [](int pieces) {
+        QTextDocument doc;
+        doc.documentLayout();
+        doc.setTextWidth(500);
+        doc.setPlainText("alt");
+        QSignalSpy spy(&doc, &QTextDocument::contentsChange);
+        const QByteArray piece = "{\\b a}{\\i b}\\par\\trowd\\cellx900\\intbl c\\cell\\row\\pard ";
+        if (!rtf::read("{\\rtf1 " + piece.repeated(pieces) + "}", doc) ||
+            doc.toPlainText().count(u'c') != pieces) {
+            return -1;
+        }
+        return int(spy.size());
+    };
+    const int once = changes(1);
+    QVERIFY(once > 0);
+    QCOMPARE(changes(50), once);
+}
+
+void TestRtfReader::picturesWithinTheirShareOfMemory() {
+    // 20 pictures of 4 Mi pixels each are 80 Mi pixels: 16 fit into the
+    // document's 64 Mi, the rest is shown as a small placeholder without
+    // being decoded. A picture that alone is too large is never decoded either.
+    const QSize gross(2048, 2048);
+    const QByteArray bild = "{\\pict\\pngblip " + pictureHex("png", gross) + "}";
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 20; ++i) {
+        rtf += bild + "\\par ";
+    }
+    rtf += "{\\pict\\pngblip " + pngHeaderHex(100000, 100000) + "}Ende}";
+    QTextDocument doc;
+    QVERIFY(rtf::read(rtf, doc));
+    const QMap<QString, int> gezeigt = shownPictures(doc);
+    qint64 pixel = 0;
+    int ganz = 0;
+    int platzhalter = 0;
+    for (auto it = gezeigt.begin(); it != gezeigt.end(); ++it) {
+        const QImage img =
+            doc.resource(QTextDocument::ImageResource, QUrl(it.key())).value<QImage>();
+        QVERIFY(!img.isNull());
+        if (img.size() == gross) {
+            ++ganz;
+            pixel += qint64(img.width()) * img.height();
+        } else {
+            QVERIFY(img.width() <= 32 && img.height() <= 32);
+            platzhalter += it.value();
+        }
+    }
+    QVERIFY(pixel <= rtf::kMaxBildPixel);
+    QCOMPARE(ganz, 16);
+    QCOMPARE(platzhalter, 5);
+    QVERIFY(doc.toPlainText().endsWith(u"\uFFFCEnde"_qs));
 }
 
 QTEST_MAIN(TestRtfReader)

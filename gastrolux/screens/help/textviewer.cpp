@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace gastrolux {
 
@@ -56,11 +57,14 @@ void TextViewer::showEvent(QShowEvent* event) {
 
 void TextViewer::ladeUndPositioniere() {
     const bool tutorial = anfrage_.marke == QStringLiteral("t");
+    {
+        // Read in full before the text area lays it out, in one go.
+        auto neu = rtf::loadFile(datei(ordner_, tutorial ? QStringLiteral("hilfe/tutorial.rtf")
+                                                         : QStringLiteral("hilfe/hilfe.rtf")));
+        neu->setDocumentMargin(8);
+        rtf::zeige(*ui_->Text, std::move(neu));
+    }
     QTextDocument* doc = ui_->Text->document();
-    rtf::loadFile(datei(ordner_, tutorial ? QStringLiteral("hilfe/tutorial.rtf")
-                                          : QStringLiteral("hilfe/hilfe.rtf")),
-                  *doc);
-    doc->setDocumentMargin(8);
     if (tutorial || anfrage_.marke.isEmpty()) {
         ui_->Text->moveCursor(QTextCursor::Start);
         ui_->Fokus->setFocus();
