@@ -128,7 +128,7 @@ struct CellParagraph {
     QTextCharFormat blockChar;
     bool formatted = false;  ///< false: the cell's own empty paragraph, never ended
 };
-using Cell = std::vector<CellParagraph>;
+using CellContent = std::vector<CellParagraph>;
 
 /// A table being read. It goes into the document in one piece when it ends:
 /// Qt's table rebuilds its whole cell grid after every added row, so a table
@@ -136,7 +136,7 @@ using Cell = std::vector<CellParagraph>;
 struct PendingTable {
     QTextTableFormat format;
     int columns = 1;  ///< as many as the first row's cell boundaries define
-    std::vector<std::vector<Cell>> rows;
+    std::vector<std::vector<CellContent>> rows;
 };
 
 class Reader {
@@ -1086,7 +1086,7 @@ void Reader::endCellParagraph(Mark mark) {
         rowEnded_ = false;
         inCell_ = false;
     }
-    std::vector<Cell>& row = table_->rows.back();
+    std::vector<CellContent>& row = table_->rows.back();
     if (col_ >= size_t(kMaxColumns)) {
         col_ = kMaxColumns - 1;  // a row of too many cells runs on in its last one
         inCell_ = true;
@@ -1095,7 +1095,7 @@ void Reader::endCellParagraph(Mark mark) {
         row.resize(col_ + 1);
     }
     inCell_ = true;
-    Cell& cell = row[col_];
+    CellContent& cell = row[col_];
     if (cell.empty()) {
         cell.emplace_back();
     }
@@ -1159,7 +1159,7 @@ void Reader::insertTable() {
     inCell_ = false;
     rowEnded_ = false;
     size_t columns = size_t(t.columns);
-    for (const std::vector<Cell>& row : t.rows) {
+    for (const std::vector<CellContent>& row : t.rows) {
         columns = std::max(columns, row.size());
     }
     if (columns > size_t(t.columns)) {
@@ -1190,7 +1190,7 @@ void Reader::insertTable() {
         afterTable_ = true;
     }
     for (size_t r = rows; r < t.rows.size(); ++r) {
-        const std::vector<Cell>& row = t.rows[r];
+        const std::vector<CellContent>& row = t.rows[r];
         for (size_t c = 0; c < row.size(); ++c) {
             if (c > 0) {
                 cursor_.insertText(QStringLiteral("\t"));
