@@ -5,7 +5,9 @@
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
 #include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/frame/topbar.h"
 #include "gastrolux/screens/help/textviewer.h"
+#include "gastrolux/screens/session/session.h"
 #include "hilfe/helpwindow.h"
 #include "hilfe/rtf/rtfreader.h"
 
@@ -152,7 +154,8 @@ void BM_SpielOnlineHilfe(benchmark::State& state) {
     qputenv("GASTROLUX_STUMM", "1");
     auto s = gastrolux::makeGameState();
     gastrolux::ClockRandom rnd;
-    gastrolux::MainWindow spiel(*s, rnd, ordner.path());
+    gastrolux::Session sitzung(*s, rnd, ordner.path());
+    gastrolux::MainWindow spiel(sitzung);
     QString fehler;
     if (!spiel.neuesSpiel({}, fehler)) {
         state.SkipWithError(qPrintable(fehler));
@@ -167,7 +170,7 @@ void BM_SpielOnlineHilfe(benchmark::State& state) {
                 viewer->accept();
             }
         });
-        spiel.onlineHilfe();
+        emit spiel.findChild<gastrolux::TopBar*>()->hilfeGedrueckt();
     }
     state.SetBytesProcessed(state.iterations() * rtf.size());
 }

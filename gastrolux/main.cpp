@@ -4,7 +4,7 @@
 #include "gastrolux/screens/common/paths.h"
 #include "gastrolux/screens/frame/display.h"
 #include "gastrolux/screens/frame/screenframe.h"
-#include "gastrolux/screens/title/gamestart.h"
+#include "gastrolux/screens/start/gamestart.h"
 
 #include <QApplication>
 #include <QFont>

@@ -14,7 +14,10 @@ enum class Bereich {
     Datum,        ///< the date (every day)
     Kurs,         ///< the share prices' day step (only while the bank view is current)
     Trends,       ///< the dish trends (every month change)
-    Filialen,     ///< branches opened, bought or switched; the current branch
+    Filialen,     ///< a branch opened (rented or bought) or renamed; it is the current one
+    AktFiliale,   ///< the player switched the current branch
+    Haeuser,      ///< houses rented or bought: the offers and the map's markers
+    Geld,         ///< the money
     Moebel,       ///< furniture bought, worn or repaired
     Personal,     ///< applicants and employees
     Speisekarte,  ///< a branch's menu

@@ -17,6 +17,7 @@ void kundenVerdoppeln(GameState& s, GameHost& host) {
     Filiale& f = s.aktFiliale();
     if (speichere16(f.Kunden, 2.0 * f.Kunden)) {
         host.meldung(QStringLiteral("Sie haben mehr Gäste!"));
+        host.geaendert(Bereich::Filialen);
     } else {
         host.meldung(QStringLiteral("Mehr Gäste passen nicht in diese Filiale!"));
     }
@@ -43,6 +44,7 @@ bool cheatAusfuehren(GameState& s, const QString& eingabe, GameHost& host) {
     if (eingabe == QLatin1String("Crown our noble pot-washer!!")) {
         s.Bewerber[0].Name = QStringLiteral("Knorzel");
         host.meldung(QStringLiteral("Sie kennen wohl Knorzel, oder?"));
+        host.geaendert(Bereich::Personal);
     } else if (eingabe == QLatin1String("Show me a vault full of ducats!!")) {
         geldDazu(s, 100000, host);
     } else if (eingabe == QLatin1String("Pay up, old chum!")) {
@@ -62,11 +64,13 @@ bool cheatAusfuehren(GameState& s, const QString& eingabe, GameHost& host) {
         b.Kochen = 1;
         b.Servieren = 1;
         host.meldung(QStringLiteral("Sie kennen wohl Zwirbi, oder?"));
+        host.geaendert(Bereich::Personal);
     } else if (eingabe == QLatin1String("Fill all the seats")) {
         kundenVerdoppeln(s, host);
     } else if (eingabe == QLatin1String("Pack every table from dawn to dusk!")) {
         s.aktFiliale().Kunden = 4000;
         host.meldung(QStringLiteral("Die Kundenzahl erhöht sich auf ca. 4000 pro Monat!"));
+        host.geaendert(Bereich::Filialen);
     } else if (eingabe == QLatin1String("Moos")) {
         return strafe(s, host);
     } else {

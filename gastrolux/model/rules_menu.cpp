@@ -138,6 +138,7 @@ bool speisekarteBearbeiten(GameState& s, GameHost& host,
         return false;
     }
     uebernehmeRezepte(s, *haken);
+    host.geaendert(Bereich::Speisekarte);
     return true;
 }
 
@@ -155,6 +156,7 @@ bool preisSenken(GameState& s, int zeile, GameHost& host) {
         return false;
     }
     g->Verkauf -= 1;
+    host.geaendert(Bereich::Speisekarte);
     return true;
 }
 
@@ -169,6 +171,7 @@ bool preisErhoehen(GameState& s, int zeile, GameHost& host) {
         return false;
     }
     g->Verkauf += 1;
+    host.geaendert(Bereich::Speisekarte);
     return true;
 }
 
@@ -195,6 +198,7 @@ bool rezeptLoeschen(GameState& s, std::optional<int>& auswahl, GameHost& host) {
     }
     --f.GerichtAnzahl;
     auswahl.reset();
+    host.geaendert(Bereich::Speisekarte);
     return true;
 }
 

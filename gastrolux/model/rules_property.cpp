@@ -179,6 +179,8 @@ HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         host.meldung(QStringLiteral(
             "Sie haben ein neues Lager gemietet. Sie können unter dem Menüpunk 'Lager zuweisen' "
             "einer Filiale ihr Lager zuweisen."));
+        host.geaendert(Bereich::Lager);
+        host.geaendert(Bereich::Haeuser);
         return HausErgebnis::LagerEroeffnet;
     }
 
@@ -197,6 +199,9 @@ HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialo
     neueFiliale(s, *name, *h);
     s.Haeuser[*h].Angebot = kNichtAngeboten;
     baueAngebote(s, a);
+    // The new branch is the current one.
+    host.geaendert(Bereich::Filialen);
+    host.geaendert(Bereich::Haeuser);
     return HausErgebnis::FilialeEroeffnet;
 }
 
@@ -226,6 +231,8 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         host.meldung(QStringLiteral(
             "Sie haben ein neues Lager gekauft. Sie können unter dem Menüpunk 'Lager zuweisen' "
             "einer Filiale ihr Lager zuweisen."));
+        host.geaendert(Bereich::Lager);
+        host.geaendert(Bereich::Haeuser);
         return HausErgebnis::LagerEroeffnet;
     }
 
@@ -247,6 +254,9 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
     haus.Angebot = kNichtAngeboten;
     s.setGeld(s.geld() - haus.Kaufpreis);
     baueAngebote(s, a);
+    // The new branch is the current one.
+    host.geaendert(Bereich::Filialen);
+    host.geaendert(Bereich::Haeuser);
     return HausErgebnis::FilialeEroeffnet;
 }
 

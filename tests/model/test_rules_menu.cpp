@@ -119,7 +119,8 @@ void TestRulesMenu::confirmRebuildsInCatalogueOrderAtStartPrices() {
     });
     QVERIFY(ok);
     QVERIFY(!uhrImDialog);
-    QCOMPARE(host.log, (QStringList{QStringLiteral("uhrStopp"), QStringLiteral("uhrStart")}));
+    QCOMPARE(host.log, (QStringList{QStringLiteral("uhrStopp"), QStringLiteral("uhrStart"),
+                                    QStringLiteral("geaendert:Speisekarte")}));
     const Filiale& f = s->aktFiliale();
     QCOMPARE(f.GerichtAnzahl, int16_t(4));
     QCOMPARE(namen(f), (QStringList{"Schnitzel mit Kartoffelsalat", "Pommes Fites mit Ketchup",

@@ -180,7 +180,9 @@ void TestRulesProperty::rentBranchChargesKitchenFeeWithoutMoneyTest() {
     QCOMPARE(d.vorschlaege, QStringList{QStringLiteral("Filiale Nr. 1")});
     QCOMPARE(host.log, (QStringList{QStringLiteral("stadtVerstecken"), QStringLiteral("uhrStopp"),
                                     QStringLiteral("dialog"), QStringLiteral("uhrStart"),
-                                    QStringLiteral("meldung: ") + kKuechenText}));
+                                    QStringLiteral("meldung: ") + kKuechenText,
+                                    QStringLiteral("geaendert:Filialen"),
+                                    QStringLiteral("geaendert:Haeuser")}));
     QCOMPARE(geldBeiMeldung, 1500.0);  // the fee is announced before it is charged
     QCOMPARE(s->geld(), -500.0);
     QCOMPARE(s->FilialenAnzahl, int16_t(0));

@@ -48,14 +48,14 @@ inline void monatsende(LaufendesSpiel& spiel) {
             }
         });
     }
-    spiel.w->monatBeenden();
+    monatBeenden(*spiel.w);
     QVERIFY(spiel.beendet == 0);
 }
 
 /// The screen of view `a` as its class.
 template <class T>
 T* seiteAls(LaufendesSpiel& spiel, Ansicht a) {
-    T* seite = dynamic_cast<T*>(spiel.w->seite(a));
+    T* seite = dynamic_cast<T*>(ansichtSeite(*spiel.w, a));
     if (!seite) {
         qFatal("no screen for the view");
     }
@@ -65,7 +65,7 @@ T* seiteAls(LaufendesSpiel& spiel, Ansicht a) {
 /// Lets the clock run without days passing: a day's incident would open a
 /// message nobody answers in the middle of a test.
 inline void ohneTage(LaufendesSpiel& spiel) {
-    QObject::disconnect(&spiel.w->timer2(), &QTimer::timeout, nullptr, nullptr);
+    QObject::disconnect(&timer2(*spiel.sitzung), &QTimer::timeout, nullptr, nullptr);
 }
 
 /// A branch in house `haus` of the real city, made the current one.
@@ -83,16 +83,16 @@ inline Filiale& eroeffneFiliale(LaufendesSpiel& spiel, const QString& name, int 
     s.Haeuser[haus].Miete = miete;
     s.Haeuser[haus].Kaufpreis = kaufpreis;
     s.AktFiliale = static_cast<int16_t>(i);
-    spiel.w->zeigeFilialName();
+    spiel.sitzung->host().geaendert(Bereich::Filialen);
     // The player found the house through "Suchen", which takes the first hint away.
-    spiel.w->suchPanel()->hinweisWeg();
+    suchPanel(*spiel.w)->hinweisWeg();
     return f;
 }
 
 /// The content screen the main window shows for view `a`.
 template <typename Screen>
 Screen* seite(LaufendesSpiel& spiel, Ansicht a) {
-    auto* seite = dynamic_cast<Screen*>(spiel.w->seite(a));
+    auto* seite = dynamic_cast<Screen*>(ansichtSeite(*spiel.w, a));
     if (!seite) {
         qFatal("no screen registered for the view");
     }

@@ -3,9 +3,18 @@
 #pragma once
 
 #include "gastrolux/city/cityview.h"
+#include "gastrolux/screens/city/housepanel.h"
+#include "gastrolux/screens/city/searchpanel.h"
+#include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/soundplayer.h"
+#include "gastrolux/screens/common/viewscreen.h"
 #include "gastrolux/screens/frame/mainwindow.h"
-#include "gastrolux/screens/frame/screenhost.h"
+#include "gastrolux/screens/frame/menustrip.h"
+#include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/session/screenhost.h"
+#include "gastrolux/screens/session/session.h"
+#include "gastrolux/screens/title/welcomescreen.h"
+#include "gastrolux/sim/clock.h"
 #include "glanzknopf/pmbutton.h"
 #include "support/testsupport.h"
 
@@ -141,31 +150,105 @@ private:
     std::deque<Aktion> aktionen_;
 };
 
+/// The child of `in` of type T named `name` (any name when empty); the test
+/// stops when there is none.
+template <class T>
+T* teil(const QObject& in, const QString& name = {}) {
+    T* t = in.findChild<T*>(name);
+    if (!t) {
+        qFatal("no %s named '%s' in %s", T::staticMetaObject.className(), qPrintable(name),
+               qPrintable(in.objectName()));
+    }
+    return t;
+}
+
+// The main window's regions, found by their object names as a player's
+// description would name them.
+inline TopBar* topBar(QWidget& w) {
+    return teil<TopBar>(w, QStringLiteral("TopBar"));
+}
+inline MenuStrip* menuStrip(QWidget& w) {
+    return teil<MenuStrip>(w, QStringLiteral("MenuStrip"));
+}
+inline SearchPanel* suchPanel(QWidget& w) {
+    return teil<SearchPanel>(w, QStringLiteral("SuchPanel"));
+}
+inline HousePanel* hausPanel(QWidget& w) {
+    return teil<HousePanel>(w, QStringLiteral("HausPanel"));
+}
+inline CityView* stadt(QWidget& w) {
+    return teil<CityView>(w);
+}
+inline QWidget* leereAnsicht(QWidget& w) {
+    return teil<QWidget>(w, QStringLiteral("LeereAnsicht"));
+}
+inline QLabel* status(QWidget& w) {
+    return teil<QLabel>(w, QStringLiteral("Status"));
+}
+inline PictureArea* mittelHintergrund(QWidget& w) {
+    return teil<PictureArea>(w, QStringLiteral("Picture1"));
+}
+inline WelcomeScreen* willkommen(QWidget& w) {
+    return teil<WelcomeScreen>(w);
+}
+/// The content screen of view `a` that the menu opens (the last one registered).
+inline ViewScreen* ansichtSeite(QWidget& w, Ansicht a) {
+    ViewScreen* gefunden = nullptr;
+    for (ContentScreen* c : w.findChildren<ContentScreen*>()) {
+        if (c->ansicht() == a) {
+            gefunden = c;
+        }
+    }
+    return gefunden;
+}
+inline QTimer& timer2(Session& sitzung) {
+    return *teil<QTimer>(sitzung, QStringLiteral("Timer2"));
+}
+
+/// What the player does on the top bar.
+inline void filialeWechseln(QWidget& w, bool rechts) {
+    emit topBar(w)->pfeilGedrueckt(rechts);
+}
+inline void onlineHilfe(QWidget& w) {
+    emit topBar(w)->hilfeGedrueckt();
+}
+inline void monatBeenden(QWidget& w) {
+    emit topBar(w)->monatBeenden();
+}
+/// The pointer moving to `p` (main-window coordinates) over the window.
+inline void zeigerBei(QWidget& w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w.mapToGlobal(p)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
 /// A game after "Neues Spiel" on the real city, without the welcome screen.
 struct LaufendesSpiel {
     std::unique_ptr<GameState> s = makeGameState();
     SeededRandom rnd{20240601};
-    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<Session> sitzung;
+    std::unique_ptr<MainWindow> w;  ///< goes before its session
     std::vector<Sound> sounds;
     int beendet = 0;
 
     LaufendesSpiel() {
         qputenv("GASTROLUX_STUMM", "1");
-        w = std::make_unique<MainWindow>(*s, rnd, datenOrdner());
-        w->setBeendenAktion([this] { ++beendet; });
-        w->sounds()->beiSound = [this](Sound x) { sounds.push_back(x); };
+        sitzung = std::make_unique<Session>(*s, rnd, datenOrdner());
+        sitzung->setBeendenAktion([this] { ++beendet; });
+        sitzung->sounds().beiSound = [this](Sound x) { sounds.push_back(x); };
+        w = std::make_unique<MainWindow>(*sitzung);
         QString fehler;
         const bool ok = w->neuesSpiel({}, fehler);
         if (!ok) {
             qFatal("new game failed: %s", qPrintable(fehler));
         }
         w->show();
-        w->stadt()->zeigen();
+        stadt(*w)->zeigen();
     }
     std::function<bool()> uhr() {
-        return [this] { return w->uhrLaeuft(); };
+        return [this] { return sitzung->uhrLaeuft(); };
     }
-    const QStringList& meldungen() const { return w->host().gezeigteMeldungen(); }
+    const QStringList& meldungen() const { return sitzung->host().gezeigteMeldungen(); }
 };
 
 /// With GASTROLUX_SCREENSHOTS set to a folder, saves what the player sees: the

@@ -43,7 +43,7 @@ struct MarkupSpiel {
         s.Lagerhaeuser[0].HausNr = 4;
         s.Lagerhaeuser[0].FilialeNr = 0;
         s.Aktien[0].Name = kAktie;
-        spiel.w->zeigeFilialName();
+        spiel.sitzung->host().geaendert(Bereich::Filialen);
     }
 };
 

@@ -28,12 +28,13 @@ constexpr int kBuget = 7;
 QList<QWidget*> sichtbareSeiten(MainWindow& w) {
     QList<QWidget*> l;
     for (const AnsichtZeile& z : ansichten()) {
-        if (auto* seite = dynamic_cast<QWidget*>(w.seite(z.id)); seite && seite->isVisible()) {
+        if (auto* seite = dynamic_cast<QWidget*>(ansichtSeite(w, z.id));
+            seite && seite->isVisible()) {
             l << seite;
         }
     }
-    if (w.leereAnsicht()->isVisible()) {
-        l << w.leereAnsicht();
+    if (leereAnsicht(w)->isVisible()) {
+        l << leereAnsicht(w);
     }
     return l;
 }
@@ -62,11 +63,12 @@ private slots:
 void TestViews::ohneFiliale() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     for (int e = 0; e < kMenuEintraege; ++e) {
         spiel.sounds.clear();
         const int meldungen = static_cast<int>(spiel.meldungen().size());
         const Ansicht vorher = spiel.s->Ansicht;
-        const QString titel = w.topBar()->titel()->text();
+        const QString titel = topBar(w)->titel()->text();
         const auto ziel = ansichtVonEintrag(static_cast<MenuEintrag>(e));
         if (e == kBuget) {
             bericht(spiel);
@@ -90,28 +92,29 @@ void TestViews::ohneFiliale() {
             QCOMPARE(spiel.meldungen().size(), meldungen + 1);
             QCOMPARE(spiel.meldungen().last(), kOhneFiliale);
             QVERIFY(spiel.s->Ansicht == vorher);
-            QCOMPARE(w.topBar()->titel()->text(), titel);
-            QVERIFY(!w.seite(*ziel) || !dynamic_cast<QWidget*>(w.seite(*ziel))->isVisible());
+            QCOMPARE(topBar(w)->titel()->text(), titel);
+            QVERIFY(!ansichtSeite(w, *ziel) ||
+                    !dynamic_cast<QWidget*>(ansichtSeite(w, *ziel))->isVisible());
         } else {
             QCOMPARE(spiel.meldungen().size(), meldungen);
             QVERIFY(spiel.s->Ansicht == *ziel);
-            QCOMPARE(w.topBar()->titel()->text(), QString::fromUtf8(ansichtZeile(*ziel).titel));
+            QCOMPARE(topBar(w)->titel()->text(), QString::fromUtf8(ansichtZeile(*ziel).titel));
         }
     }
     // The last allowed choice was "Optionen": the clock stands until the next one.
     QVERIFY(spiel.s->Ansicht == Ansicht::Optionen);
-    QVERIFY(!w.uhrLaeuft());
+    QVERIFY(!sitzung.uhrLaeuft());
     w.menuKlick(0);
-    QVERIFY(w.uhrLaeuft());
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.suchPanel()->suchenKnopf()->isVisible());
+    QVERIFY(sitzung.uhrLaeuft());
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(suchPanel(w)->suchenKnopf()->isVisible());
 }
 
 void TestViews::mitFiliale() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
     gibFilialen(*spiel.s, 1);
-    w.zeigeFilialName();
+    spiel.sitzung->host().geaendert(Bereich::Filialen);
     QWidget* werbeverlauf = w.findChild<QWidget*>(QStringLiteral("Werbeverlauf"));
     QVERIFY(werbeverlauf);
     for (int runde = 0; runde < 2; ++runde) {
@@ -124,23 +127,23 @@ void TestViews::mitFiliale() {
             const Ansicht a = *ansichtVonEintrag(static_cast<MenuEintrag>(e));
             const AnsichtZeile& z = ansichtZeile(a);
             QVERIFY(spiel.s->Ansicht == a);
-            QCOMPARE(w.topBar()->titel()->text(), QString::fromUtf8(z.titel));
-            QCOMPARE(w.stadt()->isVisible(), a == Ansicht::Stadt);
+            QCOMPARE(topBar(w)->titel()->text(), QString::fromUtf8(z.titel));
+            QCOMPARE(stadt(w)->isVisible(), a == Ansicht::Stadt);
             const QList<QWidget*> sichtbar = sichtbareSeiten(w);
             if (a != Ansicht::Stadt) {
                 // Exactly one screen in the content area: the view's own, or the empty area.
                 QCOMPARE(sichtbar.size(), 1);
-                auto* eigene = dynamic_cast<QWidget*>(w.seite(a));
-                QCOMPARE(sichtbar.first(), eigene ? eigene : w.leereAnsicht());
+                auto* eigene = dynamic_cast<QWidget*>(ansichtSeite(w, a));
+                QCOMPARE(sichtbar.first(), eigene ? eigene : leereAnsicht(w));
                 QCOMPARE(sichtbar.first()->geometry(), QRect(61, 88, 559, 480));
             }
             QCOMPARE(werbeverlauf->isVisible(), a == Ansicht::Werbung);
             auto* bank = seiteAls<BankScreen>(spiel, Ansicht::BankAktien);
             QCOMPARE(bank->panel()->isVisible(), a == Ansicht::BankAktien);
             if (z.panel == Seitenpanel::Werbeverlauf || z.panel == Seitenpanel::Bank) {
-                QVERIFY(w.suchPanel()->isHidden());
+                QVERIFY(suchPanel(w)->isHidden());
             }
-            QCOMPARE(w.suchPanel()->suchenKnopf()->isVisible(), a == Ansicht::Stadt);
+            QCOMPARE(suchPanel(w)->suchenKnopf()->isVisible(), a == Ansicht::Stadt);
             if (a == Ansicht::BankAktien) {
                 QCOMPARE(bank->seite(), int(BankScreen::SeiteFestgeld));
                 // Leave it on the stock page: the next visit starts on the first page again.

@@ -64,10 +64,41 @@ float SeededRandom::Rnd() {
 }
 
 void RecordingHost::geaendert(Bereich bereich) {
-    static const char* const kNamen[] = {"Datum",   "Kurs",     "Trends",      "Filialen",
-                                         "Moebel",  "Personal", "Speisekarte", "Lager",
-                                         "Werbung", "Bank",     "Tempo"};
-    log << QStringLiteral("geaendert:") + QString::fromLatin1(kNamen[static_cast<int>(bereich)]);
+    log << QStringLiteral("geaendert:") + bereichName(bereich);
+}
+
+QString bereichName(Bereich b) {
+    switch (b) {
+        case Bereich::Datum:
+            return QStringLiteral("Datum");
+        case Bereich::Kurs:
+            return QStringLiteral("Kurs");
+        case Bereich::Trends:
+            return QStringLiteral("Trends");
+        case Bereich::Filialen:
+            return QStringLiteral("Filialen");
+        case Bereich::AktFiliale:
+            return QStringLiteral("AktFiliale");
+        case Bereich::Haeuser:
+            return QStringLiteral("Haeuser");
+        case Bereich::Geld:
+            return QStringLiteral("Geld");
+        case Bereich::Moebel:
+            return QStringLiteral("Moebel");
+        case Bereich::Personal:
+            return QStringLiteral("Personal");
+        case Bereich::Speisekarte:
+            return QStringLiteral("Speisekarte");
+        case Bereich::Lager:
+            return QStringLiteral("Lager");
+        case Bereich::Werbung:
+            return QStringLiteral("Werbung");
+        case Bereich::Bank:
+            return QStringLiteral("Bank");
+        case Bereich::Tempo:
+            return QStringLiteral("Tempo");
+    }
+    return QStringLiteral("?");
 }
 
 QByteArray lies(const QString& pfad) {

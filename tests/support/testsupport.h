@@ -69,7 +69,11 @@ private:
     bool exhausted_ = false;
 };
 
+/// The area's name as the recording host logs it.
+QString bereichName(Bereich b);
+
 /// The whole content of the file at `pfad`; empty when it cannot be read.
+
 QByteArray lies(const QString& pfad);
 
 /// A fixed deterministic source for tests that need many numbers but no exact values.

@@ -9,7 +9,7 @@ namespace gastrolux {
 class CityView;
 class HousePanel;
 class SearchPanel;
-struct GameState;
+class GameState;
 
 class CityPage : public ViewScreen {
 public:

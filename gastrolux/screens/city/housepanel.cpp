@@ -4,6 +4,7 @@
 #include "gastrolux/screens/city/searchpanel.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
+#include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/common/style.h"
 #include "glanzknopf/pmbutton.h"
 
@@ -33,8 +34,9 @@ QImage hakenBild(bool gesetzt) {
 
 }  // namespace
 
-HousePanel::HousePanel(GameState& s, GameHost& host, const QString& ordner, QWidget* parent)
-    : QWidget(parent), s_(s), host_(host) {
+HousePanel::HousePanel(ScreenContext& k, QWidget* parent)
+    : QWidget(parent), s_(k.s), host_(k.host) {
+    const QString& ordner = k.ordner;
     ui_.setupUi(this);
     genaueSchriften(this);
     setFixedSize(size());
@@ -156,8 +158,6 @@ void HousePanel::nachAktion(HausErgebnis e) {
             stadtZeigen();
             return;
         case HausErgebnis::FilialeEroeffnet:
-            emit filialeEroeffnet();
-            [[fallthrough]];
         case HausErgebnis::LagerEroeffnet:
             emit fertig();
             stadtZeigen();

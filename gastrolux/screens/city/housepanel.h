@@ -13,12 +13,13 @@ namespace gastrolux {
 
 class CityView;
 class PictureArea;
+struct ScreenContext;
 
 class HousePanel : public QWidget {
     Q_OBJECT
 
 public:
-    HousePanel(GameState& s, GameHost& host, const QString& ordner, QWidget* parent = nullptr);
+    HousePanel(ScreenContext& k, QWidget* parent = nullptr);
 
     /// The city view that ShowHaus scrolls.
     void setStadt(CityView* stadt) { stadt_ = stadt; }
@@ -52,8 +53,6 @@ public:
     Glanzknopf::pmbutton* kaufenKnopf() const { return ui_.Kaufen; }
 
 signals:
-    /// A rent or buy opened a branch; it is now the current branch.
-    void filialeEroeffnet();
     /// A rent or buy is done: the search panel comes back over this one.
     void fertig();
 

@@ -21,7 +21,9 @@ void ModalRunner::halten(const std::function<void()>& ablauf, ModalArt art) {
     }
     const bool lief = host_.uhrLaeuft();
     host_.uhrStopp();
+    ++offen_;
     ablauf();
+    --offen_;
     if (art.uhr == UhrDanach::Starten || lief) {
         host_.uhrStart();
     }

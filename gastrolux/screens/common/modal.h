@@ -1,5 +1,6 @@
 // The one way a modal screen is run: the city view hidden where the rules say
-// so, the game clock held, and both put back afterwards.
+// so, the game clock held, and both put back afterwards. It also knows whether
+// a modal screen is open, so that nothing from outside starts meanwhile.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace gastrolux {
 
 class CityView;
 class GameHost;
-struct GameState;
+class GameState;
 
 /// What happens to the clock when the modal screen closes.
 enum class UhrDanach {
@@ -38,6 +39,11 @@ public:
     /// Runs `ablauf` (one or more modal screens in a row) under one hold.
     void halten(const std::function<void()>& ablauf, ModalArt art = {});
 
+    /// No modal screen is open: a tick, a menu click or a button of the frame
+    /// may start. While one is open, only what that screen itself does runs
+    /// (its own rules and messages), never something from the screens beneath.
+    bool frei() const { return offen_ == 0; }
+
     /// `f` runs each time a hold ends: the screens under the closed one are
     /// active again.
     void nachSchliessen(std::function<void()> f) { nachSchliessen_.push_back(std::move(f)); }
@@ -47,6 +53,7 @@ private:
     GameHost& host_;
     CityView* stadt_ = nullptr;
     std::vector<std::function<void()>> nachSchliessen_;
+    int offen_ = 0;  ///< modal screens open, nested ones counted
 };
 
 }  // namespace gastrolux

@@ -11,7 +11,7 @@
 namespace gastrolux {
 
 struct BankWerte;
-struct GameState;
+class GameState;
 class ModalRunner;
 class RandomSource;
 

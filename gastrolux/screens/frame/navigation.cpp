@@ -7,8 +7,10 @@
 #include "gastrolux/screens/common/viewscreen.h"
 #include "gastrolux/screens/frame/mainwindow.h"
 #include "gastrolux/screens/frame/menustrip.h"
-#include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/help/textviewer.h"
+#include "gastrolux/screens/session/screenhost.h"
+#include "gastrolux/screens/session/session.h"
 
 #include "glanzknopf/pmbutton.h"
 
@@ -33,24 +35,25 @@ const char* const kNurEineFiliale =
 }  // namespace
 
 void MainWindow::menuKlick(int e) {
-    if (e < 0 || e >= kMenuEintraege) {
+    // Nothing starts from the menu while a modal screen is still open.
+    if (e < 0 || e >= kMenuEintraege || !sitzung_.modal().frei()) {
         return;
     }
     const auto eintrag = static_cast<MenuEintrag>(e);
     // The sound comes first, also for an entry that is then refused.
     const bool buget = eintrag == MenuEintrag::Bugetuebersicht || eintrag == MenuEintrag::Bank;
-    host_->sound(buget ? Sound::Buget : Sound::Klick);
+    sitzung_.host().sound(buget ? Sound::Buget : Sound::Klick);
 
     const std::optional<Ansicht> ziel = ansichtVonEintrag(eintrag);
     if (!ziel) {
         // "Bugetübersicht" opens the report over the current view.
-        zeigeBericht();
+        sitzung_.zeigeBericht();
     } else {
         // Any other choice ends the stop of the options view.
-        uhrStart();
+        sitzung_.uhrStart();
         const AnsichtZeile& zeile = ansichtZeile(*ziel);
         if (s_.FilialenAnzahl < 0 && zeile.brauchtFiliale) {
-            host_->meldung(QString::fromUtf8(kOhneFiliale));
+            sitzung_.host().meldung(QString::fromUtf8(kOhneFiliale));
             return;
         }
         oeffneAnsicht(*ziel);
@@ -75,7 +78,7 @@ void MainWindow::oeffneAnsicht(Ansicht a) {
     such_->suchenKnopf()->hide();
     panel->show();
     if (zeile.haeltUhr) {
-        uhrStopp();
+        sitzung_.uhrStopp();
     }
     s_.Ansicht = a;
     top_->titel()->setText(QString::fromUtf8(zeile.titel));
@@ -128,8 +131,11 @@ void MainWindow::folgeFiliale(bool nachMenue) {
 }
 
 void MainWindow::filialeWechseln(bool rechts) {
+    if (!sitzung_.modal().frei()) {
+        return;
+    }
     if (s_.FilialenAnzahl < 1) {
-        host_->meldung(QString::fromUtf8(kNurEineFiliale));
+        sitzung_.host().meldung(QString::fromUtf8(kNurEineFiliale));
         return;
     }
     if (rechts) {
@@ -137,8 +143,8 @@ void MainWindow::filialeWechseln(bool rechts) {
     } else {
         s_.AktFiliale = s_.AktFiliale <= 0 ? s_.FilialenAnzahl : s_.AktFiliale - 1;
     }
-    zeigeFilialName();
-    changeF();
+    // The name and the current view follow on the announcement (bereichGeaendert).
+    sitzung_.host().geaendert(Bereich::AktFiliale);
 }
 
 void MainWindow::zeigeFilialName() {
@@ -183,14 +189,12 @@ bool MainWindow::eventFilter(QObject* o, QEvent* e) {
 }
 
 void MainWindow::onlineHilfe() {
+    if (!sitzung_.modal().frei()) {
+        return;
+    }
     const AnsichtZeile& zeile = ansichtZeile(s_.Ansicht);
     // The city is hidden and brought back, the clock held while the help is open.
-    zeigeText({QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz}, {});
-}
-
-void MainWindow::zeigeText(const TextAnfrage& anfrage, ModalArt art) {
-    textFenster_->setAnfrage(anfrage);
-    modal_->ausfuehren(*textFenster_, art);
+    sitzung_.zeigeText({QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz}, {});
 }
 
 }  // namespace gastrolux

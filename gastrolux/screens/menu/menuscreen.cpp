@@ -33,24 +33,16 @@ MenuScreen::MenuScreen(ScreenContext& k, QWidget* parent)
             l->setAutoFillBackground(false);
             l->installEventFilter(this);
         }
-        connect(z.minus, &QPushButton::clicked, this, [this, i] {
-            preisSenken(k_.s, i, k_.host);
-            aktualisieren();
-        });
-        connect(z.plus, &QPushButton::clicked, this, [this, i] {
-            preisErhoehen(k_.s, i, k_.host);
-            aktualisieren();
-        });
+        connect(z.minus, &QPushButton::clicked, this, [this, i] { preisSenken(k_.s, i, k_.host); });
+        connect(z.plus, &QPushButton::clicked, this,
+                [this, i] { preisErhoehen(k_.s, i, k_.host); });
     }
+    // The rules announce their changes of the menu; the screen refreshes on them.
     wahl_ = new RecipeChooser(k, this);
-    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, [this] {
-        rezeptLoeschen(k_.s, auswahl_, k_.host);
-        aktualisieren();
-    });
-    connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, [this] {
-        speisekarteBearbeiten(k_.s, k_.host, [this] { return wahl_->waehlen(); });
-        aktualisieren();
-    });
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this,
+            [this] { rezeptLoeschen(k_.s, auswahl_, k_.host); });
+    connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this,
+            [this] { speisekarteBearbeiten(k_.s, k_.host, [this] { return wahl_->waehlen(); }); });
 }
 
 MenuScreen::~MenuScreen() = default;

@@ -1,27 +1,21 @@
-// Loading a savegame into a game: into the running game from the options
-// screen, or from the title screen into a freshly started one.
+// Loading a savegame into the running game: from the options screen, or from
+// the title screen into a freshly started one.
 #pragma once
 
 #include <QString>
 
 namespace gastrolux {
 
-class GameStart;
-class MainWindow;
+class Session;
 
 /// Reads the savegame at `pfad` over the running game, then the clock step,
 /// the branch name and, from the options screen (`vomTitel` false) and for a
 /// file with its end marker, "Spielstand wurde erfolgreich geladen!". A file
 /// the reader refuses is reported with its reason and changes nothing.
-bool ladeInsSpiel(MainWindow& w, const QString& pfad, bool vomTitel);
+bool ladeInsSpiel(Session& sitzung, const QString& pfad, bool vomTitel);
 
 /// The reader's German reason when the savegame at `pfad` would be refused;
 /// empty when it loads. Reads into a scratch game only.
 QString pruefeSpielstand(const QString& pfad);
-
-/// "Spiel laden" on the title screen: the load dialog over the title screen.
-/// A file is checked before the new game is set up, so a refused one leaves
-/// the player on the title screen.
-void ladenVomTitel(GameStart& start);
 
 }  // namespace gastrolux

@@ -6,13 +6,13 @@
 #include "gastrolux/screens/common/modal.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
-#include "gastrolux/screens/frame/mainwindow.h"
 #include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/options/cheatdialog.h"
 #include "gastrolux/screens/options/endscreen.h"
 #include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/loadflow.h"
 #include "gastrolux/screens/options/savedialog.h"
+#include "gastrolux/screens/session/session.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 
 #include <QMessageBox>
@@ -20,8 +20,8 @@
 
 namespace gastrolux {
 
-OptionsScreen::OptionsScreen(ScreenContext& k, MainWindow& w, QWidget* parent)
-    : ContentScreen(k, {}, parent), w_(w) {
+OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
+    : ContentScreen(sitzung.kontext(), {}, parent), sitzung_(sitzung) {
     ui.setupUi(this);
     setGeometry(kFlaeche);
     hintergrund_ = geschaeftsHintergrund(k_.ordner);
@@ -54,7 +54,7 @@ void OptionsScreen::setSpielstandOrdner(const QString& ordner) {
 
 void OptionsScreen::ladeSpielstand(const QString& name) {
     // A refused file leaves the game and the dialog as they were.
-    if (ladeInsSpiel(w_, savegame::dateiIn(laden_->ordner(), name), false)) {
+    if (ladeInsSpiel(sitzung_, savegame::dateiIn(laden_->ordner(), name), false)) {
         laden_->fertig();
     }
 }
@@ -67,8 +67,8 @@ void OptionsScreen::impressum() {
 
 void OptionsScreen::zeigeText(bool tutorial) {
     // The options already hold the clock; it stays as it is.
-    w_.zeigeText(tutorial ? TextAnfrage::tutorial() : TextAnfrage::hilfe(),
-                 {.stadtVerstecken = false});
+    sitzung_.zeigeText(tutorial ? TextAnfrage::tutorial() : TextAnfrage::hilfe(),
+                       {.stadtVerstecken = false});
 }
 
 void OptionsScreen::zuruecktreten() {

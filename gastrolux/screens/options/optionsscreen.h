@@ -12,14 +12,14 @@ namespace gastrolux {
 
 class CheatDialog;
 class LoadDialog;
-class MainWindow;
 class SaveDialog;
+class Session;
 
 class OptionsScreen : public ContentScreen {
     Q_OBJECT
 
 public:
-    OptionsScreen(ScreenContext& k, MainWindow& w, QWidget* parent);
+    OptionsScreen(Session& sitzung, QWidget* parent);
 
     Ansicht ansicht() const override { return Ansicht::Optionen; }
     void aktualisieren() override {}
@@ -45,7 +45,7 @@ private:
     void zuruecktreten();
     void beendenFragen();
 
-    MainWindow& w_;
+    Session& sitzung_;
     QImage hintergrund_;
     SaveDialog* speichern_;
     LoadDialog* laden_;

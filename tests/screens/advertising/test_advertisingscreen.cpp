@@ -88,7 +88,7 @@ void TestAdvertisingScreen::aufbau() {
     Werbung w(3);
     QVERIFY(w.seite->isVisible());
     QVERIFY(w.panel && w.panel->isVisible());
-    QVERIFY(w.spiel.w->suchPanel()->isHidden());
+    QVERIFY(suchPanel(*w.spiel.w)->isHidden());
     QCOMPARE(w.label(1)->text(), QStringLiteral("Handzettel, Kosten: 500 $"));
     QCOMPARE(w.label(8)->text(), QStringLiteral("Mega Werbekampagne, Kosten: 15000 $"));
     QCOMPARE(w.label(9)->text(), QStringLiteral("Für alle Filialen werben"));
@@ -199,7 +199,7 @@ void TestAdvertisingScreen::auswahlBeimAktivieren() {
     w.waehleZeile(1);
     QCOMPARE(w.seite->auswahl().filiale, 1);
     pilot.ok();
-    w.spiel.w->host().meldung(QStringLiteral("Neuigkeiten"));
+    w.spiel.sitzung->host().meldung(QStringLiteral("Neuigkeiten"));
     QCOMPARE(pilot.offen(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(w.liste()->currentRow(), -1);

@@ -74,7 +74,7 @@ void TestBankScreen::ersteSeiteUndPanel() {
     Bank b;
     QVERIFY(b.seite->isVisible());
     QVERIFY(b.panel->isVisible());
-    QVERIFY(b.spiel.w->suchPanel()->isHidden());
+    QVERIFY(suchPanel(*b.spiel.w)->isHidden());
     QCOMPARE(b.seite->seite(), int(BankScreen::SeiteFestgeld));
     QVERIFY(kind<QWidget>(b.panel, "Aktienlisten")->isHidden());
     QCOMPARE(b.summe(1), QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: 0 $"));
@@ -132,7 +132,7 @@ void TestBankScreen::festgeldSchritte() {
     }
     b.klicke("Command5");  // term < from "6 Monate" wraps round
     QCOMPARE(b.text("Label2"), QStringLiteral("36 Monate"));
-    QCOMPARE(b.spiel.w->bank().festgeldLaufzeit, 4);
+    QCOMPARE(b.spiel.sitzung->bank().festgeldLaufzeit, 4);
 }
 
 void TestBankScreen::festgeldAnlegenUndAuszahlen() {

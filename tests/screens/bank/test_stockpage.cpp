@@ -257,7 +257,7 @@ void TestStockPage::kursschrittNurAufDerSeite() {
     const int tag = s.KursTag;
     const auto vorher = *a.chart()->punkte();
     s.Datum = QDate(2000, 3, 5);
-    a.spiel.w->uhr().tick();
+    a.spiel.sitzung->uhr().tick();
     QCOMPARE(s.KursTag, tag + 1);
     // The curve moved one step to the left and today's price is the next one.
     const auto nachher = *a.chart()->punkte();
@@ -272,7 +272,7 @@ void TestStockPage::kursschrittNurAufDerSeite() {
     // With a lot chosen the whole lot display follows.
     a.kaufe(mit(QStringLiteral("1")));
     s.Datum = QDate(2000, 3, 16);
-    a.spiel.w->uhr().tick();
+    a.spiel.sitzung->uhr().tick();
     QCOMPARE(a.text("Label11"), QStringLiteral("Aktueller Kurs: ") +
                                     zweiStellen(s.Aktien[7].Kurs[tag + 2]) + QStringLiteral(" €"));
     QVERIFY(a.text("Label10").endsWith(QStringLiteral(": 1")));
@@ -281,7 +281,7 @@ void TestStockPage::kursschrittNurAufDerSeite() {
     a.spiel.w->menuKlick(6);
     const QString alt = a.text("Label11");
     s.Datum = QDate(2000, 3, 27);
-    a.spiel.w->uhr().tick();
+    a.spiel.sitzung->uhr().tick();
     QCOMPARE(s.KursTag, tag + 3);
     QCOMPARE(a.text("Label11"), alt);
 }

@@ -37,8 +37,8 @@ struct Panel {
     QList<int16_t> haeuser;
     HousePanel* p;
 
-    Panel() : haeuser(biete(*spiel.s, {12, 40, 77})), p(spiel.w->hausPanel()) {
-        emit spiel.w->suchPanel()->suchenKnopf()->Click();
+    Panel() : haeuser(biete(*spiel.s, {12, 40, 77})), p(hausPanel(*spiel.w)) {
+        emit suchPanel(*spiel.w)->suchenKnopf()->Click();
     }
     GameState& s() { return *spiel.s; }
     int gezeigt() { return *p->angebote().haus(); }
@@ -94,7 +94,7 @@ private slots:
 void TestHousePanel::suchenZeigtErstesHaus() {
     Panel t;
     MainWindow& w = *t.spiel.w;
-    QVERIFY(w.suchPanel()->isHidden());
+    QVERIFY(suchPanel(w)->isHidden());
     QVERIFY(t.p->isVisible());
     QCOMPARE(t.gezeigt(), 12);
     QCOMPARE(t.p->groesse()->text(), QStringLiteral("Grösse: Klein"));
@@ -105,8 +105,8 @@ void TestHousePanel::suchenZeigtErstesHaus() {
     QCOMPARE(t.s().ScrollOben, t.s().Haeuser[12].Y - 100);
     // Back in the city the search panel returns without its first hint.
     w.menuKlick(0);
-    QVERIFY(w.suchPanel()->isVisible());
-    QVERIFY(w.suchPanel()->hinweis()->isHidden());
+    QVERIFY(suchPanel(w)->isVisible());
+    QVERIFY(suchPanel(w)->hinweis()->isHidden());
 }
 
 void TestHousePanel::blaetternRundherum() {
@@ -174,12 +174,13 @@ void TestHousePanel::hoverFarben() {
 void TestHousePanel::filialeMieten() {
     Panel t;
     MainWindow& w = *t.spiel.w;
+    Session& sitzung = *t.spiel.sitzung;
     ModalPilot pilot(t.spiel.uhr());
     QString vorschlag;
     bool markiert = false;
     bool stadtSichtbar = true;
     pilot.dann([&](QWidget* d) {
-        stadtSichtbar = w.stadt()->isVisible();
+        stadtSichtbar = stadt(w)->isVisible();
         QCOMPARE(d->objectName(), QStringLiteral("Form3"));
         auto* feld = d->findChild<QLineEdit*>();
         vorschlag = feld->text();
@@ -195,20 +196,20 @@ void TestHousePanel::filialeMieten() {
     QVERIFY(markiert);
     QCOMPARE(t.spiel.meldungen(),
              QStringList{QStringLiteral("Sie müssen 2000$ für die Einrichtung der Küche zahlen.")});
-    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("4000"));
+    QCOMPARE(topBar(w)->geld()->text(), QStringLiteral("4000"));
     QCOMPARE(t.s().FilialenAnzahl, 0);
     QCOMPARE(t.s().Filialen[0].HausNr, 12);
-    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Zum Goldenen Löffel"));
-    QVERIFY(w.suchPanel()->isVisible());
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.uhrLaeuft());
+    QCOMPARE(topBar(w)->filialName()->text(), QStringLiteral("Zum Goldenen Löffel"));
+    QVERIFY(suchPanel(w)->isVisible());
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(sitzung.uhrLaeuft());
     // The marker stands on the new branch's house, 100 right of and 160 below its corner.
     const Haus& h = t.s().Haeuser[12];
     const QPoint marke(h.X - t.s().ScrollLinks + 360 + 11, h.Y - t.s().ScrollOben + 420 + 16);
     const QImage markerBild(datenOrdner() + QStringLiteral("/res/ress.bmp"));
-    QCOMPARE(w.stadt()->puffer().pixel(marke) & 0xFFFFFF, markerBild.pixel(11, 16) & 0xFFFFFF);
+    QCOMPARE(stadt(w)->puffer().pixel(marke) & 0xFFFFFF, markerBild.pixel(11, 16) & 0xFFFFFF);
     // The house has left the offers.
-    emit w.suchPanel()->suchenKnopf()->Click();
+    emit suchPanel(w)->suchenKnopf()->Click();
     QCOMPARE(t.p->angebote().Angebote, (std::vector<int16_t>{40, 77}));
 }
 
@@ -219,13 +220,14 @@ void TestHousePanel::mietenOhneGeld() {
     pilot.benenne(QStringLiteral("Pleite-Pizza"));
     pilot.ok();
     emit t.p->mietenKnopf()->Click();
-    QCOMPARE(t.spiel.w->topBar()->geld()->text(), QStringLiteral("-500"));
+    QCOMPARE(topBar(*t.spiel.w)->geld()->text(), QStringLiteral("-500"));
     QCOMPARE(t.s().Filialen[0].Name, QStringLiteral("Pleite-Pizza"));
 }
 
 void TestHousePanel::mietenAbbrechen() {
     Panel t;
     MainWindow& w = *t.spiel.w;
+    Session& sitzung = *t.spiel.sitzung;
     ModalPilot pilot(t.spiel.uhr());
     pilot.benenne(QStringLiteral("egal"), QStringLiteral("Abbrechen"));
     emit t.p->mietenKnopf()->Click();
@@ -234,9 +236,9 @@ void TestHousePanel::mietenAbbrechen() {
     QCOMPARE(t.s().FilialenAnzahl, -1);
     QCOMPARE(t.s().geld(), 6000.0);
     QCOMPARE(t.s().Haeuser[12].Angebot, 0);
-    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(stadt(w)->isVisible());
     QVERIFY(t.p->isVisible());
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
 }
 
 void TestHousePanel::stadtErstAmEnde_data() {
@@ -301,8 +303,8 @@ void TestHousePanel::lagerMieten() {
     QCOMPARE(t.spiel.meldungen().size(), 1);
     QVERIFY(t.spiel.meldungen().first().startsWith(
         QStringLiteral("Sie haben ein neues Lager gemietet.")));
-    QVERIFY(w.suchPanel()->isVisible());
-    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(suchPanel(w)->isVisible());
+    QVERIFY(stadt(w)->isVisible());
     QCOMPARE(pilot.mitLaufenderUhr, 0);
 }
 
@@ -343,7 +345,7 @@ void TestHousePanel::kaufen() {
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(pilot.mitLaufenderUhr, 0);
     QCOMPARE(t.s().geld(), danach);
-    QCOMPARE(t.spiel.w->topBar()->geld()->text(), t.s().geldText());
+    QCOMPARE(topBar(*t.spiel.w)->geld()->text(), t.s().geldText());
     QCOMPARE(t.spiel.meldungen().size(), meldung.isEmpty() ? 0 : 1);
     if (!meldung.isEmpty()) {
         QVERIFY(t.spiel.meldungen().first().startsWith(meldung));
@@ -352,7 +354,7 @@ void TestHousePanel::kaufen() {
     QCOMPARE(t.s().LagerAnzahl, genug && alsLager ? 0 : -1);
     QCOMPARE(t.s().Haeuser[12].Miete, genug ? 0 : 1203);
     QCOMPARE(t.s().Haeuser[12].Angebot, genug ? kNichtAngeboten : 0);
-    QVERIFY(t.spiel.w->stadt()->isVisible());
+    QVERIFY(stadt(*t.spiel.w)->isVisible());
 }
 
 void TestHousePanel::keinAngebotMehr() {
@@ -361,11 +363,11 @@ void TestHousePanel::keinAngebotMehr() {
     biete(*spiel.s, {});
     ModalPilot pilot(spiel.uhr());
     pilot.ok();
-    emit w.suchPanel()->suchenKnopf()->Click();
+    emit suchPanel(w)->suchenKnopf()->Click();
     QCOMPARE(spiel.meldungen().size(), 1);
     QVERIFY(spiel.meldungen().first().contains(QStringLiteral("kein Haus mehr")));
     // Nothing to show: the search panel stays, nothing can be taken.
-    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(suchPanel(w)->isVisible());
     QCOMPARE(spiel.s->FilialenAnzahl, -1);
 }
 
@@ -377,7 +379,7 @@ void TestHousePanel::panelKnoepfeInnerhalbDesRahmens() {
     Panel t;
     MainWindow& w = *t.spiel.w;
     for (Glanzknopf::pmbutton* b :
-         {w.suchPanel()->suchenKnopf(), t.p->mietenKnopf(), t.p->kaufenKnopf()}) {
+         {suchPanel(w)->suchenKnopf(), t.p->mietenKnopf(), t.p->kaufenKnopf()}) {
         const int y = b->y() + b->height() / 2;
         int innen = 0;
         while (innen < bild.width() && bild.pixelColor(innen, y).red() > 120 &&

@@ -45,6 +45,8 @@ private slots:
     void optionenHaltenUhr();
     void menueHaeltDieTageNichtAuf();
     void abgelehnterEintragStartetDieUhr();
+    void nichtsStartetNebenEinemDialog();
+    void geldUndFilialeKommenUeberDieMeldung();
     void stadtuebersichtLaesstDieKarteStehen();
     void filialwechselMitEiner();
     void filialwechselMitDrei();
@@ -66,29 +68,31 @@ private slots:
 void TestMainWindow::startZustand() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("6000"));
-    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("1. März 2000"));
-    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("schneller"));
-    QCOMPARE(w.topBar()->fuellung()->width(), 30);
-    QCOMPARE(w.timer2().interval(), 3000);
-    QVERIFY(w.uhrLaeuft());
-    QCOMPARE(w.status()->text(), QStringLiteral("Willkommen beim Gastrolux"));
-    QVERIFY(w.mittelHintergrund()->isHidden());
-    QVERIFY(w.suchPanel()->isVisible());
-    QVERIFY(w.suchPanel()->hinweis()->isVisible());
-    QCOMPARE(w.stadt()->geometry(), QRect(61, 88, 560, 480));
-    QCOMPARE(w.topBar()->geometry(), QRect(60, 0, 560, 89));
-    QCOMPARE(w.status()->geometry(), QRect(60, 568, 560, 30));
-    QCOMPARE(w.suchPanel()->parentWidget()->geometry(), QRect(620, 0, 207, 600));
+    Session& sitzung = *spiel.sitzung;
+    QCOMPARE(topBar(w)->geld()->text(), QStringLiteral("6000"));
+    QCOMPARE(topBar(w)->datum()->text(), QStringLiteral("1. März 2000"));
+    QCOMPARE(topBar(w)->tempoText()->text(), QStringLiteral("schneller"));
+    QCOMPARE(topBar(w)->fuellung()->width(), 30);
+    QCOMPARE(timer2(sitzung).interval(), 3000);
+    QVERIFY(sitzung.uhrLaeuft());
+    QCOMPARE(status(w)->text(), QStringLiteral("Willkommen beim Gastrolux"));
+    QVERIFY(mittelHintergrund(w)->isHidden());
+    QVERIFY(suchPanel(w)->isVisible());
+    QVERIFY(suchPanel(w)->hinweis()->isVisible());
+    QCOMPARE(stadt(w)->geometry(), QRect(61, 88, 560, 480));
+    QCOMPARE(topBar(w)->geometry(), QRect(60, 0, 560, 89));
+    QCOMPARE(status(w)->geometry(), QRect(60, 568, 560, 30));
+    QCOMPARE(suchPanel(w)->parentWidget()->geometry(), QRect(620, 0, 207, 600));
     // The money label follows every change of the money.
     spiel.s->setGeld(1234.5);
-    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("1234,5"));
+    QCOMPARE(topBar(w)->geld()->text(), QStringLiteral("1234,5"));
 }
 
 void TestMainWindow::willkommen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    w.stadt()->verstecken();
+    Session& sitzung = *spiel.sitzung;
+    stadt(w)->verstecken();
     ModalPilot pilot(spiel.uhr());
     QString text;
     pilot.dann([&](QWidget* d) {
@@ -111,8 +115,8 @@ void TestMainWindow::willkommen() {
     QCOMPARE(pilot.mitLaufenderUhr, 0);
     QVERIFY(text.endsWith(QStringLiteral("aufgerufen. \r\n Viel Spass mit dem Gastrolux!")));
     QVERIFY(text.startsWith(QStringLiteral("In diesem Spiel geht es darum")));
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(sitzung.uhrLaeuft());
 }
 
 void TestMainWindow::ohneFilialeAbgelehnt_data() {
@@ -129,8 +133,9 @@ void TestMainWindow::ohneFilialeAbgelehnt() {
     QFETCH(int, sound);
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     QTest::qWait(100);  // let the title settle where it is
-    const QPoint titelPos = w.topBar()->titel()->pos();
+    const QPoint titelPos = topBar(w)->titel()->pos();
     const int scroll = spiel.s->ScrollLinks;
     ModalPilot pilot(spiel.uhr());
     pilot.ok();
@@ -141,13 +146,13 @@ void TestMainWindow::ohneFilialeAbgelehnt() {
     QCOMPARE(static_cast<int>(spiel.sounds.front()), sound);
     // Nothing else changed: view, title, content and clock.
     QCOMPARE(spiel.s->Ansicht, Ansicht::Stadt);
-    QCOMPARE(w.topBar()->titel()->text(), QStringLiteral("Stadtübersicht"));
-    QCOMPARE(w.topBar()->titel()->pos(), titelPos);
-    QVERIFY(!w.topBar()->timer1().isActive());
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.leereAnsicht()->isHidden());
+    QCOMPARE(topBar(w)->titel()->text(), QStringLiteral("Stadtübersicht"));
+    QCOMPARE(topBar(w)->titel()->pos(), titelPos);
+    QVERIFY(!topBar(w)->timer1().isActive());
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(leereAnsicht(w)->isHidden());
     QCOMPARE(spiel.s->ScrollLinks, scroll);
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
 }
 
 void TestMainWindow::ohneFilialeErlaubt() {
@@ -155,17 +160,17 @@ void TestMainWindow::ohneFilialeErlaubt() {
     MainWindow& w = *spiel.w;
     w.menuKlick(11);
     QCOMPARE(spiel.s->Ansicht, Ansicht::Optionen);
-    QVERIFY(dynamic_cast<QWidget*>(w.seite(Ansicht::Optionen))->isVisible());
-    QVERIFY(w.leereAnsicht()->isHidden());
-    QVERIFY(!w.stadt()->isVisible());
-    QVERIFY(w.suchPanel()->isVisible());
-    QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
+    QVERIFY(dynamic_cast<QWidget*>(ansichtSeite(w, Ansicht::Optionen))->isVisible());
+    QVERIFY(leereAnsicht(w)->isHidden());
+    QVERIFY(!stadt(w)->isVisible());
+    QVERIFY(suchPanel(w)->isVisible());
+    QVERIFY(suchPanel(w)->suchenKnopf()->isHidden());
     w.menuKlick(0);
     QCOMPARE(spiel.s->Ansicht, Ansicht::Stadt);
-    QCOMPARE(w.topBar()->titel()->text(), QStringLiteral("Stadtübersicht"));
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.leereAnsicht()->isHidden());
-    QVERIFY(w.suchPanel()->suchenKnopf()->isVisible());
+    QCOMPARE(topBar(w)->titel()->text(), QStringLiteral("Stadtübersicht"));
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(leereAnsicht(w)->isHidden());
+    QVERIFY(suchPanel(w)->suchenKnopf()->isVisible());
     QVERIFY(spiel.meldungen().isEmpty());
 }
 
@@ -188,40 +193,41 @@ void TestMainWindow::mitFilialeAnsichten() {
     for (int e : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
         w.menuKlick(e);
         QCOMPARE(ansichtName(spiel.s->Ansicht), namen[e]);
-        QCOMPARE(w.topBar()->titel()->text(), namen[e]);
-        QVERIFY(!w.stadt()->isVisible());
+        QCOMPARE(topBar(w)->titel()->text(), namen[e]);
+        QVERIFY(!stadt(w)->isVisible());
         // A view with a screen of its own shows it; the others the empty area.
         const Ansicht a = *ansichtAusName(namen[e]);
-        ViewScreen* eigene = w.seite(a);
-        QCOMPARE(w.leereAnsicht()->isVisible(), eigene == nullptr);
+        ViewScreen* eigene = ansichtSeite(w, a);
+        QCOMPARE(leereAnsicht(w)->isVisible(), eigene == nullptr);
         if (eigene) {
             QVERIFY(dynamic_cast<QWidget*>(eigene)->isVisible());
         }
         // A view with a panel of its own puts it in the search panel's place.
         const Seitenpanel panel = ansichtZeile(a).panel;
-        QCOMPARE(w.suchPanel()->isVisible(), panel != Seitenpanel::Werbeverlauf &&
-                                                 panel != Seitenpanel::Bank &&
-                                                 panel != Seitenpanel::Laden);
-        QVERIFY(w.suchPanel()->suchenKnopf()->isHidden());
+        QCOMPARE(suchPanel(w)->isVisible(), panel != Seitenpanel::Werbeverlauf &&
+                                                panel != Seitenpanel::Bank &&
+                                                panel != Seitenpanel::Laden);
+        QVERIFY(suchPanel(w)->suchenKnopf()->isHidden());
     }
     w.menuKlick(0);
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.leereAnsicht()->isHidden());
-    QCOMPARE(w.topBar()->titel()->text(), QStringLiteral("Stadtübersicht"));
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(leereAnsicht(w)->isHidden());
+    QCOMPARE(topBar(w)->titel()->text(), QStringLiteral("Stadtübersicht"));
     QVERIFY(spiel.meldungen().isEmpty());
 }
 
 void TestMainWindow::optionenHaltenUhr() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     w.menuKlick(11);
-    QVERIFY(!w.uhrLaeuft());
+    QVERIFY(!sitzung.uhrLaeuft());
     const QDate datum = spiel.s->Datum;
-    w.timer2().setInterval(1);  // a running clock would now tick at once
+    timer2(sitzung).setInterval(1);  // a running clock would now tick at once
     QTest::qWait(30);
     QCOMPARE(spiel.s->Datum, datum);
     w.menuKlick(0);
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
 }
 
 void TestMainWindow::menueHaeltDieTageNichtAuf() {
@@ -247,13 +253,71 @@ void TestMainWindow::abgelehnterEintragStartetDieUhr() {
     // even when the next entry is not allowed yet.
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     w.menuKlick(static_cast<int>(MenuEintrag::Optionen));
-    QVERIFY(!w.uhrLaeuft());
+    QVERIFY(!sitzung.uhrLaeuft());
     ModalPilot pilot;
     pilot.ok();
     w.menuKlick(static_cast<int>(MenuEintrag::Speisekarte));
     QCOMPARE(spiel.meldungen(), QStringList{kOhneFiliale});
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
+}
+
+void TestMainWindow::nichtsStartetNebenEinemDialog() {
+    // While a message box is open, neither a day, nor a menu entry, nor a
+    // button of the top bar starts: only the box itself acts.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
+    const QDate datum = spiel.s->Datum;
+    ModalPilot pilot;
+    Ansicht ansicht = Ansicht::Stadt;
+    QDate datumImDialog;
+    int meldungen = -1;
+    pilot.dann([&](QWidget* box) {
+        const int tag = timer2(sitzung).interval();
+        timer2(sitzung).start(1);  // as a timer that slipped through would
+        QTest::qWait(30);
+        timer2(sitzung).stop();
+        timer2(sitzung).setInterval(tag);
+        w.menuKlick(static_cast<int>(MenuEintrag::Optionen));
+        monatBeenden(w);
+        filialeWechseln(w, true);
+        ansicht = spiel.s->Ansicht;
+        datumImDialog = spiel.s->Datum;
+        meldungen = static_cast<int>(spiel.meldungen().size());
+        emit knopfMit(box, QStringLiteral("OK"))->Click();
+    });
+    sitzung.host().meldung(QStringLiteral("Eine Meldung"));
+    QCOMPARE(pilot.offen(), 0);
+    QCOMPARE(datumImDialog, datum);
+    QCOMPARE(ansicht, Ansicht::Stadt);
+    QCOMPARE(meldungen, 1);  // not even the refusal of the branch arrow
+    QCOMPARE(spiel.sounds, std::vector<Sound>{Sound::Klong});  // the box's own, no menu click
+    QVERIFY(sitzung.modal().frei());
+    // Afterwards everything works again.
+    w.menuKlick(static_cast<int>(MenuEintrag::Optionen));
+    QCOMPARE(spiel.s->Ansicht, Ansicht::Optionen);
+}
+
+void TestMainWindow::geldUndFilialeKommenUeberDieMeldung() {
+    // Money and the current branch reach the top bar through the session's
+    // one refresh signal.
+    LaufendesSpiel spiel;
+    MainWindow& w = *spiel.w;
+    QList<Bereich> gemeldet;
+    QObject::connect(&spiel.sitzung->aktualisierung(), &Aktualisierung::geaendert,
+                     [&](Bereich b) { gemeldet << b; });
+    spiel.s->setGeld(1234.5);
+    QVERIFY(gemeldet.contains(Bereich::Geld));
+    QCOMPARE(topBar(w)->geld()->text(), QStringLiteral("1234,5"));
+    gibFilialen(*spiel.s, 2);
+    spiel.sitzung->host().geaendert(Bereich::Filialen);
+    const QString erste = topBar(w)->filialName()->text();
+    filialeWechseln(w, true);
+    QVERIFY(gemeldet.contains(Bereich::AktFiliale));
+    QVERIFY(topBar(w)->filialName()->text() != erste);
+    QCOMPARE(topBar(w)->filialName()->text(), spiel.s->aktFiliale().Name);
 }
 
 void TestMainWindow::stadtuebersichtLaesstDieKarteStehen() {
@@ -263,7 +327,7 @@ void TestMainWindow::stadtuebersichtLaesstDieKarteStehen() {
     MainWindow& w = *spiel.w;
     GameState& s = *spiel.s;
     gibFilialen(s, 1);
-    w.zeigeFilialName();
+    spiel.sitzung->host().geaendert(Bereich::Filialen);
     emit knopfMit(w.findChild<SearchPanel*>(), QStringLiteral("Suchen"))->Click();
     const Haus& filiale = s.Haeuser[s.Filialen[0].HausNr];
     QVERIFY(s.ScrollLinks != filiale.X - 150 || s.ScrollOben != filiale.Y - 100);
@@ -283,7 +347,7 @@ void TestMainWindow::filialwechselMitEiner() {
             ModalPilot pilot(spiel.uhr());
             pilot.ok();
             const int vorher = spiel.meldungen().size();
-            emit w.topBar()->pfeil(rechts)->gedrueckt({5, 5});
+            emit topBar(w)->pfeil(rechts)->gedrueckt({5, 5});
             QCOMPARE(spiel.meldungen().size(), vorher + 1);
             QCOMPARE(spiel.meldungen().last(), kNurEine);
             QCOMPARE(spiel.s->AktFiliale, 0);
@@ -297,22 +361,22 @@ void TestMainWindow::filialwechselMitDrei() {
     GameState& s = *spiel.s;
     gibFilialen(s, 3);
     s.AktFiliale = 2;
-    emit w.topBar()->pfeil(true)->gedrueckt({5, 5});
+    emit topBar(w)->pfeil(true)->gedrueckt({5, 5});
     QCOMPARE(s.AktFiliale, 0);
-    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Haus 1"));
+    QCOMPARE(topBar(w)->filialName()->text(), QStringLiteral("Haus 1"));
     // In the city the map follows the branch.
     const Haus& h0 = s.Haeuser[s.Filialen[0].HausNr];
     QCOMPARE(s.ScrollLinks, h0.X - 150);
     QCOMPARE(s.ScrollOben, h0.Y - 100);
-    emit w.topBar()->pfeil(false)->gedrueckt({5, 5});
+    emit topBar(w)->pfeil(false)->gedrueckt({5, 5});
     QCOMPARE(s.AktFiliale, 2);
-    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Haus 3"));
-    emit w.topBar()->pfeil(false)->gedrueckt({5, 5});
+    QCOMPARE(topBar(w)->filialName()->text(), QStringLiteral("Haus 3"));
+    emit topBar(w)->pfeil(false)->gedrueckt({5, 5});
     QCOMPARE(s.AktFiliale, 1);
     // Outside the city the map keeps its place.
     w.menuKlick(4);
     const int16_t scroll = s.ScrollLinks;
-    emit w.topBar()->pfeil(true)->gedrueckt({5, 5});
+    emit topBar(w)->pfeil(true)->gedrueckt({5, 5});
     QCOMPARE(s.AktFiliale, 2);
     QCOMPARE(s.ScrollLinks, scroll);
     QVERIFY(spiel.meldungen().isEmpty());
@@ -348,10 +412,10 @@ void TestMainWindow::doppelklickAufPfeilenZaehltZweimal() {
 void TestMainWindow::menueHover() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    MenuStrip* m = w.menuStrip();
+    MenuStrip* m = menuStrip(w);
     const QImage sauber = m->bild();
     QVERIFY(m->ueberEintrag(3));
-    QCOMPARE(w.status()->text(), QStringLiteral("Einrichtung"));
+    QCOMPARE(status(w)->text(), QStringLiteral("Einrichtung"));
     QVERIFY(m->bild() != sauber);
     // Only the glow's place changed.
     const QRect glow(0, MenuStrip::glowY(3), 64, 59);
@@ -365,31 +429,31 @@ void TestMainWindow::menueHover() {
     const int gezeichnet = m->neuZeichnungen();
     QVERIFY(!m->ueberEintrag(3));
     QCOMPARE(m->neuZeichnungen(), gezeichnet);
-    w.zeigerPoll({300, 300});  // pointer leaves the strip
+    zeigerBei(w, {300, 300});  // pointer leaves the strip
     QCOMPARE(m->bild(), sauber);
-    QCOMPARE(w.status()->text(), QString());
-    w.zeigerPoll({30, 300});
+    QCOMPARE(status(w)->text(), QString());
+    zeigerBei(w, {30, 300});
     QVERIFY(m->ueberEintrag(3));
     QCOMPARE(m->neuZeichnungen(), gezeichnet + 1);
     // The top bar's glows keep the status line and vanish below the bar.
-    emit w.topBar()->monatKnopf()->bewegt({3, 3});
-    QCOMPARE(w.status()->text(), QStringLiteral("Monat beenden"));
-    w.zeigerPoll({300, 40});
-    QCOMPARE(w.status()->text(), QStringLiteral("Monat beenden"));
-    QVERIFY(w.topBar()->monatGlowSichtbar());
-    w.zeigerPoll({300, 200});
-    QVERIFY(!w.topBar()->glowSichtbar());
-    emit w.topBar()->hilfeKnopf()->bewegt({3, 3});
-    QCOMPARE(w.status()->text(), QStringLiteral("Onlinehilfe starten"));
-    QVERIFY(w.topBar()->hilfeGlowSichtbar());
-    QVERIFY(!w.topBar()->monatGlowSichtbar());
+    emit topBar(w)->monatKnopf()->bewegt({3, 3});
+    QCOMPARE(status(w)->text(), QStringLiteral("Monat beenden"));
+    zeigerBei(w, {300, 40});
+    QCOMPARE(status(w)->text(), QStringLiteral("Monat beenden"));
+    QVERIFY(topBar(w)->monatGlowSichtbar());
+    zeigerBei(w, {300, 200});
+    QVERIFY(!topBar(w)->glowSichtbar());
+    emit topBar(w)->hilfeKnopf()->bewegt({3, 3});
+    QCOMPARE(status(w)->text(), QStringLiteral("Onlinehilfe starten"));
+    QVERIFY(topBar(w)->hilfeGlowSichtbar());
+    QVERIFY(!topBar(w)->monatGlowSichtbar());
 }
 
 void TestMainWindow::zeigerEreignisseErreichenDenPoll() {
     // No timer watches the pointer: its own events, on any widget, do.
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    MenuStrip* m = w.menuStrip();
+    MenuStrip* m = menuStrip(w);
     const QImage sauber = m->bild();
     const auto betreten = [](QWidget* ziel, QPointF lokal) {
         QEnterEvent e(lokal, lokal, ziel->mapToGlobal(lokal));
@@ -397,27 +461,27 @@ void TestMainWindow::zeigerEreignisseErreichenDenPoll() {
     };
     betreten(m, {30, 300});
     QVERIFY(m->ueberEintrag(3));
-    emit w.topBar()->monatKnopf()->bewegt({3, 3});
-    QVERIFY(w.topBar()->monatGlowSichtbar());
+    emit topBar(w)->monatKnopf()->bewegt({3, 3});
+    QVERIFY(topBar(w)->monatGlowSichtbar());
     // A move over the map, which does not follow the pointer itself.
     const QPointF aufKarte(200, 150);
-    QMouseEvent zug(QEvent::MouseMove, aufKarte, w.stadt()->mapToGlobal(aufKarte), Qt::NoButton,
+    QMouseEvent zug(QEvent::MouseMove, aufKarte, stadt(w)->mapToGlobal(aufKarte), Qt::NoButton,
                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w.stadt(), &zug);
-    QVERIFY(!w.topBar()->glowSichtbar());
-    QCOMPARE(w.status()->text(), QString());
+    QApplication::sendEvent(stadt(w), &zug);
+    QVERIFY(!topBar(w)->glowSichtbar());
+    QCOMPARE(status(w)->text(), QString());
     QCOMPARE(m->bild(), sauber);
     // Entering the status line from the strip repaints the strip as well.
     betreten(m, {30, 300});
     QVERIFY(m->ueberEintrag(5));
-    betreten(w.status(), {100, 10});
+    betreten(status(w), {100, 10});
     QCOMPARE(m->bild(), sauber);
-    QCOMPARE(w.status()->text(), QString());
+    QCOMPARE(status(w)->text(), QString());
 }
 
 void TestMainWindow::topBarHover() {
     LaufendesSpiel spiel;
-    TopBar* top = spiel.w->topBar();
+    TopBar* top = topBar(*spiel.w);
     emit top->monatKnopf()->bewegt({3, 3});
     maus(top->pfeil(true), QEvent::MouseMove);
     QVERIFY(!top->pfeil(true)->bild().isNull());
@@ -448,8 +512,8 @@ void TestMainWindow::langerFilialnameEndetMitAuslassung() {
     QFETCH(QString, anfang);
     QFETCH(bool, gekuerzt);
     LaufendesSpiel spiel;
-    QLabel* l = spiel.w->topBar()->filialName();
-    spiel.w->topBar()->setFilialName(name);
+    QLabel* l = topBar(*spiel.w)->filialName();
+    topBar(*spiel.w)->setFilialName(name);
     const QString text = l->text();
     QVERIFY2(text.startsWith(anfang), qPrintable(text));
     QCOMPARE(text.endsWith(QChar(0x2026)), gekuerzt);
@@ -462,12 +526,12 @@ void TestMainWindow::titelGleitet() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
     w.menuKlick(11);
-    QLabel* titel = w.topBar()->titel();
+    QLabel* titel = topBar(w)->titel();
     QCOMPARE(titel->x(), 560);
-    QVERIFY(w.topBar()->timer1().isActive());
+    QVERIFY(topBar(w)->timer1().isActive());
     int schritte = 0;
-    while (w.topBar()->timer1().isActive()) {
-        w.topBar()->titelSchritt();
+    while (topBar(w)->timer1().isActive()) {
+        topBar(w)->titelSchritt();
         ++schritte;
     }
     QCOMPARE(titel->x(), 352);
@@ -477,57 +541,60 @@ void TestMainWindow::titelGleitet() {
 void TestMainWindow::tempoUndTag() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
-    emit w.topBar()->tempoFlaeche()->gedrueckt({25, 4});
-    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("Schneller"));
-    QCOMPARE(w.timer2().interval(), 2000);
-    QCOMPARE(w.topBar()->fuellung()->width(), 30);
+    Session& sitzung = *spiel.sitzung;
+    emit topBar(w)->tempoFlaeche()->gedrueckt({25, 4});
+    QCOMPARE(topBar(w)->tempoText()->text(), QStringLiteral("Schneller"));
+    QCOMPARE(timer2(sitzung).interval(), 2000);
+    QCOMPARE(topBar(w)->fuellung()->width(), 30);
     QCOMPARE(spiel.s->Datum, QDate(2000, 3, 2));
-    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("2. März 2000"));
-    QVERIFY(w.uhrLaeuft());
-    emit w.topBar()->tempoFlaeche()->gedrueckt({41, 4});
-    QCOMPARE(w.topBar()->fuellung()->width(), 50);
-    QCOMPARE(w.timer2().interval(), 2000);
-    emit w.topBar()->tempoFlaeche()->gedrueckt({3, 4});
-    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("Langsam"));
-    QCOMPARE(w.timer2().interval(), 6000);
+    QCOMPARE(topBar(w)->datum()->text(), QStringLiteral("2. März 2000"));
+    QVERIFY(sitzung.uhrLaeuft());
+    emit topBar(w)->tempoFlaeche()->gedrueckt({41, 4});
+    QCOMPARE(topBar(w)->fuellung()->width(), 50);
+    QCOMPARE(timer2(sitzung).interval(), 2000);
+    emit topBar(w)->tempoFlaeche()->gedrueckt({3, 4});
+    QCOMPARE(topBar(w)->tempoText()->text(), QStringLiteral("Langsam"));
+    QCOMPARE(timer2(sitzung).interval(), 6000);
     QCOMPARE(spiel.s->Datum, QDate(2000, 3, 4));
     // The hover preview shows the level a click would choose.
-    emit w.topBar()->tempoFlaeche()->bewegt({17, 4});
-    QVERIFY(w.topBar()->vorschau()->isVisible());
-    QCOMPARE(w.topBar()->vorschau()->width(), 20);
+    emit topBar(w)->tempoFlaeche()->bewegt({17, 4});
+    QVERIFY(topBar(w)->vorschau()->isVisible());
+    QCOMPARE(topBar(w)->vorschau()->width(), 20);
 }
 
 void TestMainWindow::tempoSchonNeuInDerMeldungDesTages() {
     // The day a click runs may open a box; the bar behind it shows the new speed.
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     spiel.s->setGeld(-1500);
     QString beschriftung;
     int fuellung = 0;
     ModalPilot pilot(spiel.uhr());
     pilot.dann([&](QWidget* box) {
-        beschriftung = w.topBar()->tempoText()->text();
-        fuellung = w.topBar()->fuellung()->width();
+        beschriftung = topBar(w)->tempoText()->text();
+        fuellung = topBar(w)->fuellung()->width();
         emit knopfMit(box, QStringLiteral("OK"))->Click();
     });
-    emit w.topBar()->tempoFlaeche()->gedrueckt({35, 4});
+    emit topBar(w)->tempoFlaeche()->gedrueckt({35, 4});
     QCOMPARE(spiel.beendet, 1);
     QCOMPARE(beschriftung, QStringLiteral("Megaschnell"));
     QCOMPARE(fuellung, 40);
-    QCOMPARE(w.timer2().interval(), 1000);
+    QCOMPARE(timer2(sitzung).interval(), 1000);
 }
 
 void TestMainWindow::monatBeendenOhneFiliale() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     spiel.s->Datum = QDate(2000, 3, 10);
     ModalPilot pilot(spiel.uhr());
-    emit w.topBar()->monatKnopf()->gedrueckt({5, 5});
+    emit topBar(w)->monatKnopf()->gedrueckt({5, 5});
     QCOMPARE(spiel.s->Datum, QDate(2000, 4, 1));
-    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("1. April 2000"));
+    QCOMPARE(topBar(w)->datum()->text(), QStringLiteral("1. April 2000"));
     // Without a branch there is no settlement and no report.
     QVERIFY(pilot.gesehen.isEmpty() || !pilot.gesehen.contains(QStringLiteral("Form12")));
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
 }
 
 namespace {
@@ -564,6 +631,7 @@ void vollstaendig(Filiale& f) {
 void TestMainWindow::berichtMitMeldungen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     gibFilialen(*spiel.s, 1);
     spiel.s->Datum = QDate(2000, 3, 31);
     ModalPilot pilot(spiel.uhr());
@@ -578,20 +646,21 @@ void TestMainWindow::berichtMitMeldungen() {
         emit static_cast<MessagesListDialog*>(d)->okKnopf()->Click();
     });
     pilot.druecke(QStringLiteral("Schließen"));
-    w.monatBeenden();
+    monatBeenden(w);
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(pilot.gesehen.size(), 3);
     QCOMPARE(pilot.mitLaufenderUhr, 0);
     QCOMPARE(zeilen.first(), QStringLiteral("Sie brauchen bei der Filiale 'Haus 1' noch Möbel!"));
     QCOMPARE(spiel.s->Datum, QDate(2000, 4, 1));
     // After "Schließen" the city and the clock are back.
-    QVERIFY(w.uhrLaeuft());
-    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(sitzung.uhrLaeuft());
+    QVERIFY(stadt(w)->isVisible());
 }
 
 void TestMainWindow::berichtOhneMeldungen() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     gibFilialen(*spiel.s, 1);
     vollstaendig(spiel.s->Filialen[0]);
     spiel.s->Datum = QDate(2000, 3, 31);
@@ -604,20 +673,21 @@ void TestMainWindow::berichtOhneMeldungen() {
         emit bericht->schliessenKnopf()->Click();
     });
     const double vorher = spiel.s->geld();
-    w.monatBeenden();
+    monatBeenden(w);
     QCOMPARE(pilot.gesehen.size(), 1);
     QCOMPARE(pilot.mitLaufenderUhr, 0);
-    QVERIFY(w.bericht().meldungen.isEmpty());
+    QVERIFY(sitzung.bericht().meldungen.isEmpty());
     QVERIFY(!knopfSichtbar);
     QVERIFY(spiel.s->geld() != vorher);
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
     // Outside the city nothing else comes back.
-    QVERIFY(!w.stadt()->isVisible());
+    QVERIFY(!stadt(w)->isVisible());
 }
 
 void TestMainWindow::berichtUeberMenue() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     ModalPilot pilot(spiel.uhr());
     pilot.druecke(QStringLiteral("Schließen"));
     w.menuKlick(7);  // works without a branch too
@@ -626,8 +696,8 @@ void TestMainWindow::berichtUeberMenue() {
     QCOMPARE(static_cast<int>(spiel.sounds.front()), static_cast<int>(Sound::Buget));
     QVERIFY(spiel.meldungen().isEmpty());
     QCOMPARE(spiel.s->Ansicht, Ansicht::Stadt);
-    QVERIFY(w.stadt()->isVisible());
-    QVERIFY(w.uhrLaeuft());
+    QVERIFY(stadt(w)->isVisible());
+    QVERIFY(sitzung.uhrLaeuft());
 }
 
 QTEST_MAIN(TestMainWindow)

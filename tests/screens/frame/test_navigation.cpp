@@ -64,59 +64,63 @@ private slots:
     void menuShowsRegisteredScreenAndHidesItAgain() {
         LaufendesSpiel spiel;
         zweiFilialen(*spiel.s);
-        auto* personal = new ZaehlSeite(spiel.w->kontext(), Ansicht::Angestellte, spiel.w.get());
+        auto* personal =
+            new ZaehlSeite(spiel.sitzung->kontext(), Ansicht::Angestellte, spiel.w.get());
         spiel.w->registriere(personal);
 
         spiel.w->menuKlick(eintrag(MenuEintrag::Personaluebersicht));
         QVERIFY(personal->isVisible());
         QCOMPARE(personal->geometry(), ContentScreen::kFlaeche);
-        QVERIFY(!spiel.w->leereAnsicht()->isVisible());
-        QVERIFY(!spiel.w->stadt()->isVisible());
+        QVERIFY(!leereAnsicht(*spiel.w)->isVisible());
+        QVERIFY(!stadt(*spiel.w)->isVisible());
         // Shown once, refreshed once by the menu's branch step (ChangeF2).
         QCOMPARE(personal->aufrufe, 2);
 
         // The next view shows its own screen, or the empty area where it has none.
         spiel.w->menuKlick(eintrag(MenuEintrag::Trends));
         QVERIFY(personal->isHidden());
-        auto* trends = dynamic_cast<QWidget*>(spiel.w->seite(Ansicht::Trends));
-        QCOMPARE(spiel.w->leereAnsicht()->isVisible(), trends == nullptr);
+        auto* trends = dynamic_cast<QWidget*>(ansichtSeite(*spiel.w, Ansicht::Trends));
+        QCOMPARE(leereAnsicht(*spiel.w)->isVisible(), trends == nullptr);
         QVERIFY(!trends || trends->isVisible());
     }
 
     void branchSwitchRefreshesOnlyViewsThatFollowTheBranch() {
         LaufendesSpiel spiel;
         zweiFilialen(*spiel.s);
-        auto* personal = new ZaehlSeite(spiel.w->kontext(), Ansicht::Angestellte, spiel.w.get());
-        auto* markt = new ZaehlSeite(spiel.w->kontext(), Ansicht::Arbeitsmarkt, spiel.w.get());
+        auto* personal =
+            new ZaehlSeite(spiel.sitzung->kontext(), Ansicht::Angestellte, spiel.w.get());
+        auto* markt =
+            new ZaehlSeite(spiel.sitzung->kontext(), Ansicht::Arbeitsmarkt, spiel.w.get());
         spiel.w->registriere(personal);
         spiel.w->registriere(markt);
 
         spiel.w->menuKlick(eintrag(MenuEintrag::Personaluebersicht));
         const int vorher = personal->aufrufe;
-        spiel.w->filialeWechseln(true);
+        filialeWechseln(*spiel.w, true);
         QCOMPARE(spiel.s->AktFiliale, int16_t{1});
         QCOMPARE(personal->aufrufe, vorher + 1);
 
         spiel.w->menuKlick(eintrag(MenuEintrag::Arbeitsmarkt));
         const int marktVorher = markt->aufrufe;
-        spiel.w->filialeWechseln(true);
+        filialeWechseln(*spiel.w, true);
         QCOMPARE(markt->aufrufe, marktVorher);
     }
 
     void refreshAreaReachesOnlyVisibleScreensThatShowIt() {
         LaufendesSpiel spiel;
         zweiFilialen(*spiel.s);
-        auto* personal = new ZaehlSeite(spiel.w->kontext(), Ansicht::Angestellte, spiel.w.get());
+        auto* personal =
+            new ZaehlSeite(spiel.sitzung->kontext(), Ansicht::Angestellte, spiel.w.get());
         spiel.w->registriere(personal);
 
-        spiel.w->host().geaendert(Bereich::Personal);
+        spiel.sitzung->host().geaendert(Bereich::Personal);
         QCOMPARE(personal->aufrufe, 0);  // hidden: filled when shown
 
         spiel.w->menuKlick(eintrag(MenuEintrag::Personaluebersicht));
         const int sichtbar = personal->aufrufe;
-        spiel.w->host().geaendert(Bereich::Moebel);
+        spiel.sitzung->host().geaendert(Bereich::Moebel);
         QCOMPARE(personal->aufrufe, sichtbar);
-        spiel.w->host().geaendert(Bereich::Personal);
+        spiel.sitzung->host().geaendert(Bereich::Personal);
         QCOMPARE(personal->aufrufe, sichtbar + 1);
     }
 
@@ -134,32 +138,35 @@ private slots:
         QFETCH(bool, laeuftDanach);
         LaufendesSpiel spiel;
         MainWindow& w = *spiel.w;
-        lief ? w.uhrStart() : w.uhrStopp();
+        Session& sitzung = *spiel.sitzung;
+        lief ? sitzung.uhrStart() : sitzung.uhrStopp();
         QDialog dialog(&w);
         bool uhrOffen = true;
         bool stadtOffen = true;
         QTimer::singleShot(0, &dialog, [&] {
-            uhrOffen = w.uhrLaeuft();
-            stadtOffen = w.stadt()->isVisible();
+            uhrOffen = sitzung.uhrLaeuft();
+            stadtOffen = stadt(w)->isVisible();
             dialog.accept();
         });
-        w.modal().ausfuehren(dialog, {.stadtVerstecken = true,
-                                      .uhr = starten ? UhrDanach::Starten : UhrDanach::WieVorher});
+        sitzung.modal().ausfuehren(
+            dialog,
+            {.stadtVerstecken = true, .uhr = starten ? UhrDanach::Starten : UhrDanach::WieVorher});
         QVERIFY(!uhrOffen);
         QVERIFY(!stadtOffen);
-        QCOMPARE(w.uhrLaeuft(), laeuftDanach);
-        QVERIFY(w.stadt()->isVisible());
+        QCOMPARE(sitzung.uhrLaeuft(), laeuftDanach);
+        QVERIFY(stadt(w)->isVisible());
     }
 
     void modalRunnerLeavesMapHiddenOutsideTheCity() {
         LaufendesSpiel spiel;
         zweiFilialen(*spiel.s);
         MainWindow& w = *spiel.w;
+        Session& sitzung = *spiel.sitzung;
         w.menuKlick(eintrag(MenuEintrag::Trends));
         QDialog dialog(&w);
         QTimer::singleShot(0, &dialog, [&] { dialog.accept(); });
-        w.modal().ausfuehren(dialog);
-        QVERIFY(!w.stadt()->isVisible());
+        sitzung.modal().ausfuehren(dialog);
+        QVERIFY(!stadt(w)->isVisible());
     }
 };
 

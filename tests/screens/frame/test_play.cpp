@@ -8,7 +8,7 @@
 #include "gastrolux/screens/frame/topbar.h"
 #include "gastrolux/screens/report/messageslistdialog.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
-#include "gastrolux/screens/title/gamestart.h"
+#include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/titlescreen.h"
 #include "screens/screentest.h"
 
@@ -60,21 +60,22 @@ void TestPlay::ersterMonat() {
     QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
     foto(rahmen, QStringLiteral("01-titel"));
 
-    ModalPilot pilot([&] { return start.hauptfenster() && start.hauptfenster()->uhrLaeuft(); });
+    ModalPilot pilot([&] { return start.hauptfenster() && start.sitzung()->uhrLaeuft(); });
     pilot.dann([&](QWidget* d) {
         foto(rahmen, QStringLiteral("02-willkommen"));
         emit knopfMit(d, QStringLiteral("Schließen"))->Click();
     });
     emit start.titel()->knopf(0)->Click();
     MainWindow& w = *start.hauptfenster();
+    Session& sitzung = *start.sitzung();
     QTest::qWait(50);
     foto(rahmen, QStringLiteral("03-stadt"));
 
-    emit w.suchPanel()->suchenKnopf()->Click();
-    const int haus = *w.hausPanel()->angebote().haus();
-    emit w.hausPanel()->pfeil(true)->gedrueckt({3, 3});
-    emit w.hausPanel()->pfeil(false)->gedrueckt({3, 3});
-    QCOMPARE(*w.hausPanel()->angebote().haus(), haus);
+    emit suchPanel(w)->suchenKnopf()->Click();
+    const int haus = *hausPanel(w)->angebote().haus();
+    emit hausPanel(w)->pfeil(true)->gedrueckt({3, 3});
+    emit hausPanel(w)->pfeil(false)->gedrueckt({3, 3});
+    QCOMPARE(*hausPanel(w)->angebote().haus(), haus);
     QTest::qWait(20);
     foto(rahmen, QStringLiteral("04-hauspanel"));
 
@@ -87,9 +88,9 @@ void TestPlay::ersterMonat() {
         foto(rahmen, QStringLiteral("06-meldung"));
         emit knopfMit(d, QStringLiteral("OK"))->Click();
     });
-    emit w.hausPanel()->mietenKnopf()->Click();
-    QCOMPARE(w.topBar()->geld()->text(), QStringLiteral("4000"));
-    QCOMPARE(w.topBar()->filialName()->text(), QStringLiteral("Trattoria Luna"));
+    emit hausPanel(w)->mietenKnopf()->Click();
+    QCOMPARE(topBar(w)->geld()->text(), QStringLiteral("4000"));
+    QCOMPARE(topBar(w)->filialName()->text(), QStringLiteral("Trattoria Luna"));
     QTest::qWait(20);
     foto(rahmen, QStringLiteral("07-filiale"));
 
@@ -97,15 +98,15 @@ void TestPlay::ersterMonat() {
         foto(rahmen, QStringLiteral("07b-meldung-ueber-stadt"));
         emit knopfMit(d, QStringLiteral("OK"))->Click();
     });
-    emit w.topBar()->pfeil(true)->gedrueckt({3, 3});
-    QVERIFY(w.stadt()->isVisible());
+    emit topBar(w)->pfeil(true)->gedrueckt({3, 3});
+    QVERIFY(stadt(w)->isVisible());
 
     // Every speed, each click a day.
     for (int x : {5, 15, 25, 35}) {
-        emit w.topBar()->tempoFlaeche()->gedrueckt({x, 4});
+        emit topBar(w)->tempoFlaeche()->gedrueckt({x, 4});
     }
     QCOMPARE(s->Datum, QDate(2000, 3, 5));
-    QCOMPARE(w.topBar()->tempoText()->text(), QStringLiteral("Megaschnell"));
+    QCOMPARE(topBar(w)->tempoText()->text(), QStringLiteral("Megaschnell"));
     QTRY_VERIFY_WITH_TIMEOUT(s->Datum >= QDate(2000, 3, 6), 3000);
 
     pilot.dann([&](QWidget* d) {
@@ -117,16 +118,16 @@ void TestPlay::ersterMonat() {
         emit static_cast<MessagesListDialog*>(d)->okKnopf()->Click();
     });
     pilot.druecke(QStringLiteral("Schließen"));
-    emit w.topBar()->monatKnopf()->gedrueckt({5, 5});
+    emit topBar(w)->monatKnopf()->gedrueckt({5, 5});
     QCOMPARE(s->Datum, QDate(2000, 4, 1));
-    QCOMPARE(w.topBar()->datum()->text(), QStringLiteral("1. April 2000"));
+    QCOMPARE(topBar(w)->datum()->text(), QStringLiteral("1. April 2000"));
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(pilot.mitLaufenderUhr, 0);
-    QVERIFY(w.uhrLaeuft());
-    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(sitzung.uhrLaeuft());
+    QVERIFY(stadt(w)->isVisible());
 
     pilot.druecke(QStringLiteral("Schließen"));
-    w.monatBeenden();
+    monatBeenden(w);
     QCOMPARE(s->Datum, QDate(2000, 5, 1));
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(beendet, 0);

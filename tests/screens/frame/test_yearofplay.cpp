@@ -22,7 +22,7 @@
 #include "gastrolux/screens/options/optionsscreen.h"
 #include "gastrolux/screens/options/savedialog.h"
 #include "gastrolux/screens/staff/labourmarketscreen.h"
-#include "gastrolux/screens/title/gamestart.h"
+#include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/titlescreen.h"
 #include "gastrolux/screens/warehouses/warehousescreen.h"
 #include "screens/businesstest.h"
@@ -106,7 +106,7 @@ void klickeListe(QListWidget* liste, int zeile) {
 
 /// A click on entry e of the menu strip.
 void menue(MainWindow& w, MenuEintrag e) {
-    QTest::mouseClick(w.menuStrip(), Qt::LeftButton, {},
+    QTest::mouseClick(menuStrip(w), Qt::LeftButton, {},
                       MenuStrip::klickFlaeche(static_cast<int>(e)).center());
 }
 
@@ -138,13 +138,14 @@ struct Partie {
         rahmen.vollbildZeigen(false);
     }
     MainWindow& w() const { return *start->hauptfenster(); }
+    Session& sitzung() const { return *start->sitzung(); }
     OptionsScreen* optionen() const {
-        return static_cast<OptionsScreen*>(w().seite(Ansicht::Optionen));
+        return static_cast<OptionsScreen*>(ansichtSeite(w(), Ansicht::Optionen));
     }
     /// "Spiel speichern" on the options screen under `name`.
     void speichere(const QString& ordner, const QString& name) {
         menue(w(), MenuEintrag::Optionen);
-        QVERIFY(!w().uhrLaeuft());
+        QVERIFY(!sitzung().uhrLaeuft());
         optionen()->setSpielstandOrdner(ordner);
         emit optionen()->ui.Command1->Click();
         SaveDialog* d = optionen()->speichernDialog();
@@ -178,34 +179,34 @@ void TestYearOfPlay::mieteImStadtplan(Partie& p, Spieler& sp) {
     // Two branches on the first two offers, a warehouse on the third.
     const QStringList namen{QStringLiteral("Trattoria Luna"), QStringLiteral("Zum Löwen")};
     for (int i = 0; i < 2; ++i) {
-        emit w.suchPanel()->suchenKnopf()->Click();
-        QVERIFY(w.hausPanel()->isVisible());
-        const int haus = *w.hausPanel()->angebote().haus();
+        emit suchPanel(w)->suchenKnopf()->Click();
+        QVERIFY(hausPanel(w)->isVisible());
+        const int haus = *hausPanel(w)->angebote().haus();
         sp.dann(benenne(namen[i]));
-        emit w.hausPanel()->mietenKnopf()->Click();
+        emit hausPanel(w)->mietenKnopf()->Click();
         QCOMPARE(int(s.FilialenAnzahl), i);
         QCOMPARE(int(s.Filialen[i].HausNr), haus);
-        QCOMPARE(w.topBar()->filialName()->text(), namen[i]);
+        QCOMPARE(topBar(w)->filialName()->text(), namen[i]);
     }
     QCOMPARE(s.geld(), 2000.0);  // each kitchen cost 2000
 
-    emit w.suchPanel()->suchenKnopf()->Click();
-    emit w.hausPanel()->pfeil(true)->gedrueckt({3, 3});
-    emit w.hausPanel()->haken(true)->gedrueckt({3, 3});
-    const int lagerHaus = *w.hausPanel()->angebote().haus();
+    emit suchPanel(w)->suchenKnopf()->Click();
+    emit hausPanel(w)->pfeil(true)->gedrueckt({3, 3});
+    emit hausPanel(w)->haken(true)->gedrueckt({3, 3});
+    const int lagerHaus = *hausPanel(w)->angebote().haus();
     sp.dann(benenne(QStringLiteral("Kühlhaus")));
-    emit w.hausPanel()->mietenKnopf()->Click();
+    emit hausPanel(w)->mietenKnopf()->Click();
     QCOMPARE(s.LagerAnzahl, int16_t(0));
     QCOMPARE(s.Lagerhaeuser[0].Name, QStringLiteral("Kühlhaus"));
     QCOMPARE(int(s.Lagerhaeuser[0].HausNr), lagerHaus);
-    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(stadt(w)->isVisible());
 }
 
 void TestYearOfPlay::werbeUndBank(Partie& p, Spieler& sp) {
     MainWindow& w = p.w();
     GameState& s = *p.s;
     menue(w, MenuEintrag::Bank);
-    auto* bank = dynamic_cast<BankScreen*>(w.seite(Ansicht::BankAktien));
+    auto* bank = dynamic_cast<BankScreen*>(ansichtSeite(w, Ansicht::BankAktien));
     QVERIFY(bank && bank->isVisible());
     BankPanel* panel = bank->panel();
 
@@ -243,7 +244,7 @@ void TestYearOfPlay::werbeUndBank(Partie& p, Spieler& sp) {
 
     // A campaign for all branches.
     menue(w, MenuEintrag::Werbung);
-    auto* werbung = dynamic_cast<AdvertisingScreen*>(w.seite(Ansicht::Werbung));
+    auto* werbung = dynamic_cast<AdvertisingScreen*>(ansichtSeite(w, Ansicht::Werbung));
     QVERIFY(werbung && werbung->isVisible());
     QTest::mouseClick(werbung->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton, {},
                       QPoint(3, 3));
@@ -259,7 +260,7 @@ void TestYearOfPlay::richteEin(Partie& p) {
     // the chairs for their seats from the shop's first tier, then a cook, a
     // waiter and an Aushilfe from the labour market.
     for (int filiale : {0, 1}) {
-        emit w.topBar()->pfeil(true)->gedrueckt({3, 3});
+        emit topBar(w)->pfeil(true)->gedrueckt({3, 3});
         QCOMPARE(int(s.AktFiliale), filiale);
 
         menue(w, MenuEintrag::Einrichtung);
@@ -280,7 +281,7 @@ void TestYearOfPlay::richteEin(Partie& p) {
         }
 
         menue(w, MenuEintrag::Arbeitsmarkt);
-        auto* markt = dynamic_cast<LabourMarketScreen*>(w.seite(Ansicht::Arbeitsmarkt));
+        auto* markt = dynamic_cast<LabourMarketScreen*>(ansichtSeite(w, Ansicht::Arbeitsmarkt));
         QVERIFY(markt && markt->isVisible());
         for (const QString& beruf :
              {QStringLiteral("Koch"), QStringLiteral("Service"), QStringLiteral("Aushilfe")}) {
@@ -297,7 +298,7 @@ void TestYearOfPlay::richteEin(Partie& p) {
     // The warehouse serves the first branch: one step down its list from
     // "[nicht ausgewählt]".
     menue(w, MenuEintrag::Lager);
-    auto* lager = dynamic_cast<WarehouseScreen*>(w.seite(Ansicht::Lagerzuteilung));
+    auto* lager = dynamic_cast<WarehouseScreen*>(ansichtSeite(w, Ansicht::Lagerzuteilung));
     QVERIFY(lager && lager->isVisible());
     QTest::keyClick(lager->liste(0), Qt::Key_Down);
     QCOMPARE(lager->liste(0)->currentText(), s.Filialen[0].Name);
@@ -309,13 +310,13 @@ void TestYearOfPlay::schreibeSpeisekarten(Partie& p, Spieler& sp) {
     MainWindow& w = p.w();
     GameState& s = *p.s;
     menue(w, MenuEintrag::Speisekarte);
-    auto* karte = dynamic_cast<MenuScreen*>(w.seite(Ansicht::Speisekarte));
+    auto* karte = dynamic_cast<MenuScreen*>(ansichtSeite(w, Ansicht::Speisekarte));
     QVERIFY(karte && karte->isVisible());
     // Ten dishes where the warehouse allows more than eight, six in the other.
     const std::vector<std::vector<int>> wahl{{0, 1, 2, 4, 6, 7, 10, 12, 15, 17},
                                              {3, 5, 8, 9, 11, 19}};
     for (int filiale : {0, 1}) {
-        emit w.topBar()->pfeil(true)->gedrueckt({3, 3});
+        emit topBar(w)->pfeil(true)->gedrueckt({3, 3});
         QCOMPARE(int(s.AktFiliale), filiale);
         sp.dann([r = wahl[filiale]](QWidget* d) {
             QCOMPARE(d->objectName(), QStringLiteral("Rezeptwahl"));
@@ -345,12 +346,13 @@ void TestYearOfPlay::besucheJedeAnsicht(Partie& p) {
             QCOMPARE(p.s->Ansicht, *a);
             // The city is drawn by the city view; a view without a screen
             // shows the empty content area.
-            QWidget* seite = *a == Ansicht::Stadt ? w.stadt() : dynamic_cast<QWidget*>(w.seite(*a));
-            QVERIFY2((seite ? seite : w.leereAnsicht())->isVisible(), ansichtZeile(*a).name);
+            QWidget* seite =
+                *a == Ansicht::Stadt ? stadt(w) : dynamic_cast<QWidget*>(ansichtSeite(w, *a));
+            QVERIFY2((seite ? seite : leereAnsicht(w))->isVisible(), ansichtZeile(*a).name);
         }
     }
     menue(w, MenuEintrag::Stadtuebersicht);
-    QVERIFY(w.stadt()->isVisible());
+    QVERIFY(stadt(w)->isVisible());
 }
 
 void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
@@ -380,10 +382,10 @@ void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
         QCOMPARE(sp.offen(), 0);
 
         // Twelve month ends by the top bar's button; the shares are sold in the sixth.
-        BankScreen* bank = dynamic_cast<BankScreen*>(p.w().seite(Ansicht::BankAktien));
+        BankScreen* bank = dynamic_cast<BankScreen*>(ansichtSeite(p.w(), Ansicht::BankAktien));
         const double vorDemJahr = s.geld();
         for (int m = 1; m <= 12; ++m) {
-            emit p.w().topBar()->monatKnopf()->gedrueckt({5, 5});
+            emit topBar(p.w())->monatKnopf()->gedrueckt({5, 5});
             QCOMPARE(p.beendet, 0);
             if (m == 6) {
                 menue(p.w(), MenuEintrag::Bank);
@@ -403,8 +405,8 @@ void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
         QVERIFY(s.geld() > vorDemJahr);
         // The deposit has run its twelve months and paid out.
         QCOMPARE(s.FestgeldMonate, int16_t(0));
-        QVERIFY(std::any_of(p.w().host().gezeigteMeldungen().begin(),
-                            p.w().host().gezeigteMeldungen().end(), [](const QString& m) {
+        QVERIFY(std::any_of(p.sitzung().host().gezeigteMeldungen().begin(),
+                            p.sitzung().host().gezeigteMeldungen().end(), [](const QString& m) {
                                 return m.startsWith(QStringLiteral(
                                     "Die Laufzeit ihres angelegten Festgeldes ist vorbei."));
                             }));
@@ -437,7 +439,7 @@ void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
     QVERIFY(!sp.gesehen.contains(QStringLiteral("Form2")));
     // The load lets one day pass.
     QCOMPARE(p.s->Datum, gespeichertAm.addDays(1));
-    QCOMPARE(p.w().topBar()->filialName()->text(), p.s->aktFiliale().Name);
+    QCOMPARE(topBar(p.w())->filialName()->text(), p.s->aktFiliale().Name);
     p.speichere(ordner.path(), QStringLiteral("Geladen"));
     if (QTest::currentTestFailed()) {
         return;

@@ -83,7 +83,7 @@ void TestFurnishing::einrichtungZeigtLadenUndListe() {
     MainWindow& w = *e.spiel.w;
     QVERIFY(e.laden->isVisible());
     QVERIFY(e.liste->isVisible());
-    QVERIFY(w.suchPanel()->isHidden());
+    QVERIFY(suchPanel(w)->isHidden());
     QCOMPARE(e.liste->geometry(), QRect(61, 88, 559, 480));
     QVERIFY(e.laden->ui().Option1->isChecked());
     QCOMPARE(e.laden->ui().List1->count(), 0);
@@ -97,7 +97,7 @@ void TestFurnishing::einrichtungZeigtLadenUndListe() {
     w.menuKlick(static_cast<int>(MenuEintrag::Trends));
     QVERIFY(e.laden->isHidden());
     QVERIFY(e.liste->isHidden());
-    QVERIFY(w.suchPanel()->isVisible());
+    QVERIFY(suchPanel(w)->isVisible());
     foto(w, QStringLiteral("einrichtung-leer"));
 }
 
@@ -199,7 +199,7 @@ void TestFurnishing::zuwenigGeldImEigenenFenster() {
     bool abgedunkelt = true;
     pilot.dann([&](QWidget* d) {
         QVERIFY(qobject_cast<NoticeBox*>(d));
-        abgedunkelt = e.spiel.w->mittelHintergrund()->isVisible();
+        abgedunkelt = mittelHintergrund(*e.spiel.w)->isVisible();
         const QList<QLabel*> labels = d->findChildren<QLabel*>();
         titel = labels.value(0)->text();
         text = labels.value(1)->text();
@@ -244,7 +244,7 @@ void TestFurnishing::reparieren() {
 
     // The month's wear reaches the open list through the refresh path.
     f.Tische[0].Zustand = 99;
-    e.spiel.w->host().geaendert(Bereich::Moebel);
+    e.spiel.sitzung->host().geaendert(Bereich::Moebel);
     QCOMPARE(e.liste->ui().Kosten->text(), QStringLiteral("Reparaturkosten: 1 $"));
 }
 
@@ -293,7 +293,7 @@ void TestFurnishing::filialwechselFuelltListeNeu() {
     test::tische(zweite, 2);
     test::stuehle(zweite, 3);
     e.spiel.s->AktFiliale = 0;
-    emit e.spiel.w->topBar()->pfeil(true)->gedrueckt({3, 3});
+    emit topBar(*e.spiel.w)->pfeil(true)->gedrueckt({3, 3});
     QCOMPARE(e.spiel.s->AktFiliale, int16_t(1));
     QCOMPARE(e.zeile(4), QStringLiteral("Tisch|100|29"));
     QCOMPARE(e.zeile(5), QStringLiteral("||-"));
@@ -313,7 +313,7 @@ void TestFurnishing::ladenMitAndererStufe() {
     e.eintrag(3);
     // A load brings "3 Sterne" while the list still shows the cheap tables.
     e.spiel.s->Sterne = DynamicValue::number(2);
-    e.spiel.w->host().geaendert(Bereich::Filialen);
+    e.spiel.sitzung->host().geaendert(Bereich::Filialen);
     QVERIFY(e.laden->ui().Option3->isChecked());
     const QString erwartet = e.spiel.s->TischKatalog[2].Bezeichnung[3] + QStringLiteral(" (") +
                              e.spiel.s->TischKatalog[2].Preis[3] + QStringLiteral("$)");

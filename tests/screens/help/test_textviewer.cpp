@@ -76,7 +76,7 @@ private slots:
         const QString ueberschrift = QString(thema).remove(u"\r\n"_qs);
         int caret = -1;
         int erwartet = -2;
-        spiel.w->uhrStart();
+        spiel.sitzung->uhrStart();
         const auto datum = spiel.s->Datum;
         bool stadtVersteckt = false;
         int abstand = -1;
@@ -85,24 +85,24 @@ private slots:
             TextViewer* v = viewer(w);
             caret = v->text()->textCursor().position();
             erwartet = rtf::findTopic(*v->text()->document(), thema, versatz);
-            stadtVersteckt = !spiel.w->stadt()->isVisible();
+            stadtVersteckt = !stadt(*spiel.w)->isVisible();
             QTextBlock b = obenSichtbar(v->text());
             for (abstand = 0; abstand < 4 && b.text() != ueberschrift; ++abstand) {
                 b = b.next();
             }
             schliesse(v);
         });
-        spiel.w->onlineHilfe();
+        onlineHilfe(*spiel.w);
         QCOMPARE(pilot.offen(), 0);
         // The heading is at most two lines below the top of the view.
         QVERIFY2(abstand >= 0 && abstand <= 2, qPrintable(QString::number(abstand)));
         QVERIFY(erwartet >= 0);
         QCOMPARE(caret, erwartet);
         QCOMPARE(pilot.mitLaufenderUhr, 0);
-        QVERIFY(spiel.w->uhrLaeuft());
+        QVERIFY(spiel.sitzung->uhrLaeuft());
         QCOMPARE(spiel.s->Datum, datum);
         QVERIFY(stadtVersteckt);
-        QCOMPARE(spiel.w->stadt()->isVisible(), zeile.id == Ansicht::Stadt);
+        QCOMPARE(stadt(*spiel.w)->isVisible(), zeile.id == Ansicht::Stadt);
     }
 
     void fehlendesThemaZeigtErrorUndDasEnde() {
@@ -140,9 +140,9 @@ private slots:
         };
         ModalPilot pilot(spiel.uhr());
         pilot.dann(pruefe).dann(pruefe);
-        emit spiel.w->willkommen()->tutorialKnopf()->Click();
-        spiel.w->zeigeText(TextAnfrage::tutorial(),
-                           {.uhr = UhrDanach::Starten});  // as the options do
+        emit willkommen(*spiel.w)->tutorialKnopf()->Click();
+        spiel.sitzung->zeigeText(TextAnfrage::tutorial(),
+                                 {.uhr = UhrDanach::Starten});  // as the options do
         QCOMPARE(anfaenge, (QStringList{u"Gastrolux-Tutorial"_qs, u"Gastrolux-Tutorial"_qs}));
         QCOMPARE(pilot.mitLaufenderUhr, 0);
     }

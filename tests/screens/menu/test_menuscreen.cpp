@@ -84,7 +84,7 @@ private slots:
 void TestMenuScreen::leereKarte() {
     Speisekarte k;
     QVERIFY(k.seite->isVisible());
-    QVERIFY(k.spiel.w->leereAnsicht()->isHidden());
+    QVERIFY(leereAnsicht(*k.spiel.w)->isHidden());
     QCOMPARE(k.spiel.s->Filialen[0].GerichtAnzahl, int16_t(-1));
     for (int i = 0; i < kSpeisekartenZeilen; ++i) {
         QVERIFY(k.zelle("Name", i)->text().isEmpty());
@@ -131,7 +131,7 @@ void TestMenuScreen::ohneLagerHoechstensAcht() {
     k.druecke(QStringLiteral("Speisekarte bearbeiten"));
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(pilot.mitLaufenderUhr, 0);
-    QVERIFY(k.spiel.w->uhrLaeuft());
+    QVERIFY(k.spiel.sitzung->uhrLaeuft());
     QCOMPARE(k.spiel.meldungen(), (QStringList{kKeins, kAchtOhneLager}));
     QCOMPARE(nachKeinem, RezeptHaken(20, false));
     QCOMPARE(nachNeun, RezeptHaken(20, false));
@@ -202,7 +202,7 @@ void TestMenuScreen::abbrechenAendertNichts() {
     k.druecke(QStringLiteral("Speisekarte bearbeiten"));
     QCOMPARE(k.spiel.s->Filialen[0].GerichtAnzahl, int16_t(1));
     QCOMPARE(k.zelle("Verkauf", 0)->text(), QStringLiteral("30 $"));
-    QVERIFY(k.spiel.w->uhrLaeuft());
+    QVERIFY(k.spiel.sitzung->uhrLaeuft());
 
     // Confirming the same menu again resets the price the player had set.
     pilot.ok();
@@ -294,7 +294,7 @@ void TestMenuScreen::auswahlNachFilialwechsel() {
     QTest::mouseClick(k.zelle("Name", 2), Qt::LeftButton);
 
     // The other branch's menu is shorter: the marked row is blank there.
-    k.spiel.w->filialeWechseln(true);
+    filialeWechseln(*k.spiel.w, true);
     QCOMPARE(s.AktFiliale, int16_t(1));
     QCOMPARE(k.namen().first(), s.Rezepte[5].Name);
     QVERIFY(k.zelle("Name", 2)->text().isEmpty());

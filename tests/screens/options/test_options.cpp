@@ -33,7 +33,7 @@ struct Optionen : LaufendesSpiel {
 
     Optionen() {
         w->menuKlick(static_cast<int>(MenuEintrag::Optionen));
-        seite = static_cast<OptionsScreen*>(w->seite(Ansicht::Optionen));
+        seite = static_cast<OptionsScreen*>(ansichtSeite(*w, Ansicht::Optionen));
         seite->setSpielstandOrdner(ordner.path());
     }
     QString datei(const QString& name) const { return ordner.path() + "/" + name + ".sav"; }
@@ -96,7 +96,7 @@ private slots:
 
 void TestOptions::theViewStopsTheClockAndShowsVersionAndEightButtons() {
     Optionen o;
-    QVERIFY(!o.w->uhrLaeuft());
+    QVERIFY(!o.sitzung->uhrLaeuft());
     QCOMPARE(o.s->Ansicht, Ansicht::Optionen);
     QVERIFY(o.seite->isVisible());
     QCOMPARE(o.seite->geometry(), QRect(61, 88, 559, 480));
@@ -119,7 +119,7 @@ void TestOptions::theViewStopsTheClockAndShowsVersionAndEightButtons() {
     o.klick(1);
     QVERIFY(o.seite->speichernDialog()->isVisible());
     o.w->menuKlick(static_cast<int>(MenuEintrag::Stadtuebersicht));
-    QVERIFY(o.w->uhrLaeuft());
+    QVERIFY(o.sitzung->uhrLaeuft());
     QVERIFY(!o.seite->isVisible());
     o.w->menuKlick(static_cast<int>(MenuEintrag::Optionen));
     QVERIFY(!o.seite->speichernDialog()->isVisible());
@@ -229,10 +229,10 @@ void TestOptions::loadingReplacesTheGameThenOneDayPasses() {
     QCOMPARE(o.meldungen(), QStringList{optionen::geladen()});
     QCOMPARE(o.s->Datum, QDate(2003, 5, 11));
     QCOMPARE(o.s->geld(), 12345.0);
-    QCOMPARE(o.w->topBar()->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+    QCOMPARE(topBar(*o.w)->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
              QStringLiteral("Zum Löwen"));
     QVERIFY(!d->isVisible());
-    QVERIFY(!o.w->uhrLaeuft());
+    QVERIFY(!o.sitzung->uhrLaeuft());
     QCOMPARE(pilot.mitLaufenderUhr, 0);
 }
 
@@ -321,7 +321,7 @@ void TestOptions::creditsStartTheClock() {
     o.klick(3);
     QCOMPARE(pilot.gesehen, QStringList{QStringLiteral("Form5")});
     QCOMPARE(pilot.mitLaufenderUhr, 0);
-    QVERIFY(o.w->uhrLaeuft());
+    QVERIFY(o.sitzung->uhrLaeuft());
     QVERIFY(o.seite->isVisible());
 }
 
@@ -346,7 +346,7 @@ void TestOptions::quitAnsweredNoChangesNothing() {
     QCOMPARE(ja, QStringLiteral("Ja"));
     QCOMPARE(nein, QStringLiteral("Nein"));
     QCOMPARE(o.beendet, 0);
-    QVERIFY(!o.w->uhrLaeuft());
+    QVERIFY(!o.sitzung->uhrLaeuft());
     QCOMPARE(o.stand(), vorher);
     QCOMPARE(o.s->Ansicht, Ansicht::Optionen);
 
@@ -457,7 +457,7 @@ void TestOptions::cheats() {
     QCOMPARE(textNachher, code);  // the box keeps its text
     QVERIFY(!d->isVisible());
     QCOMPARE(pilot.mitLaufenderUhr, 0);
-    QVERIFY(!o.w->uhrLaeuft());
+    QVERIFY(!o.sitzung->uhrLaeuft());
     // Next time the code is still there.
     QCOMPARE(d->ui.Text1->text(), code);
 }
@@ -466,7 +466,7 @@ void TestOptions::helpAndTutorialOpenTheViewer() {
     Optionen o;
     QStringList marken;
     QStringList anfaenge;
-    ModalPilot pilot([&] { return o.w->uhrLaeuft(); });
+    ModalPilot pilot([&] { return o.sitzung->uhrLaeuft(); });
     const auto lesen = [&](QWidget* w) {
         auto* v = qobject_cast<TextViewer*>(w);
         QVERIFY(v);
@@ -482,7 +482,7 @@ void TestOptions::helpAndTutorialOpenTheViewer() {
              qPrintable(anfaenge.join(QStringLiteral(" | "))));
     QVERIFY(o.meldungen().isEmpty());
     QCOMPARE(pilot.mitLaufenderUhr, 0);
-    QVERIFY(!o.w->uhrLaeuft());
+    QVERIFY(!o.sitzung->uhrLaeuft());
 }
 
 QTEST_MAIN(TestOptions)

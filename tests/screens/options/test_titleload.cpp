@@ -7,7 +7,7 @@
 #include "gastrolux/screens/frame/screenframe.h"
 #include "gastrolux/screens/frame/topbar.h"
 #include "gastrolux/screens/options/loaddialog.h"
-#include "gastrolux/screens/title/gamestart.h"
+#include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/titlescreen.h"
 #include "screens/screentest.h"
 
@@ -133,14 +133,15 @@ void TestTitleLoad::aSavegameOnAMonthsLastDayLeadsIntoTheSettlement() {
     QCOMPARE(t.s->Datum, QDate(2001, 8, 1));
     QCOMPARE(t.s->FilialenAnzahl, 0);
     MainWindow* w = t.start->hauptfenster();
+    Session& sitzung = *t.start->sitzung();
     QVERIFY(w && w->isVisible());
-    QVERIFY(w->stadt()->isVisible());
-    QCOMPARE(w->topBar()->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+    QVERIFY(stadt(*w)->isVisible());
+    QCOMPARE(topBar(*w)->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
              t.s->Filialen[0].Name);
     QVERIFY(!t.s->Filialen[0].Name.isEmpty());
-    QVERIFY(w->uhrLaeuft());
+    QVERIFY(sitzung.uhrLaeuft());
     // A load from the title screen ends without the success message.
-    QVERIFY(!w->host().gezeigteMeldungen().contains(optionen::geladen()));
+    QVERIFY(!sitzung.host().gezeigteMeldungen().contains(optionen::geladen()));
     QVERIFY(t.hinweise.isEmpty());
     QTest::qWait(10);
     QVERIFY(!t.start->titel());

@@ -75,6 +75,7 @@ private slots:
 void TestBranchMonth::ersterMonatEinerFiliale() {
     LaufendesSpiel spiel;
     MainWindow& w = *spiel.w;
+    Session& sitzung = *spiel.sitzung;
     GameState& s = *spiel.s;
     ohneTage(spiel);
 
@@ -82,17 +83,17 @@ void TestBranchMonth::ersterMonatEinerFiliale() {
     {
         ModalPilot pilot(spiel.uhr());
         antworten(pilot, 2, QStringLiteral("Trattoria Luna"));
-        emit w.suchPanel()->suchenKnopf()->Click();
-        emit w.hausPanel()->mietenKnopf()->Click();
+        emit suchPanel(w)->suchenKnopf()->Click();
+        emit hausPanel(w)->mietenKnopf()->Click();
         QCOMPARE(pilot.offen(), 0);
     }
     QCOMPARE(s.FilialenAnzahl, int16_t(0));
     {
         ModalPilot pilot(spiel.uhr());
         antworten(pilot, 2, QStringLiteral("Kühlhaus Nord"));
-        emit w.suchPanel()->suchenKnopf()->Click();
-        w.hausPanel()->waehleNutzung(true);
-        emit w.hausPanel()->mietenKnopf()->Click();
+        emit suchPanel(w)->suchenKnopf()->Click();
+        hausPanel(w)->waehleNutzung(true);
+        emit hausPanel(w)->mietenKnopf()->Click();
         QCOMPARE(pilot.offen(), 0);
     }
     QCOMPARE(s.LagerAnzahl, int16_t(0));
@@ -142,13 +143,13 @@ void TestBranchMonth::ersterMonatEinerFiliale() {
     // A menu of the first three recipes, written through the rules.
     RezeptHaken haken(s.RezepteAnzahl, false);
     haken[0] = haken[1] = haken[2] = true;
-    QVERIFY(speisekarteBearbeiten(s, w.host(), [&] { return std::optional(haken); }));
+    QVERIFY(speisekarteBearbeiten(s, sitzung.host(), [&] { return std::optional(haken); }));
 
     // The month ends; the report and any messages are closed.
     {
         ModalPilot pilot(spiel.uhr());
         antworten(pilot, 6);
-        w.monatBeenden();
+        monatBeenden(w);
     }
     QCOMPARE(s.Datum, QDate(2000, 4, 1));
     const Filiale& f = s.Filialen[0];

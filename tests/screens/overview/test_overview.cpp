@@ -143,7 +143,7 @@ void TestOverview::filialwechselZeigtGespeicherteWerte() {
     u.oeffnen();
     QCOMPARE(u.ui().Balken0->text(), formatZahl(u.spiel.s->ZufPersonal[0]));
     u.spiel.s->ZufPersonal[1] = 42;
-    emit u.spiel.w->topBar()->pfeil(true)->gedrueckt({3, 3});
+    emit topBar(*u.spiel.w)->pfeil(true)->gedrueckt({3, 3});
     QCOMPARE(u.ui().Ueberschrift1->text(), QStringLiteral("Übersicht von Zur Post"));
     QCOMPARE(u.ui().Balken0->text(), QStringLiteral("42"));
     QCOMPARE(u.ui().MieteL->text(), QStringLiteral("Miete: 900 $"));

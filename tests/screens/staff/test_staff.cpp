@@ -209,19 +209,19 @@ void TestStaff::deckblattUndFilialwechsel() {
     QVERIFY(ui.Decke->isVisible());
     QCOMPARE(ui.Decke->geometry(), QRect(0, 0, 559, 480));
     foto(*p.spiel.w, QStringLiteral("angestellte-leer"));
-    emit p.spiel.w->topBar()->pfeil(true)->gedrueckt({3, 3});
+    emit topBar(*p.spiel.w)->pfeil(true)->gedrueckt({3, 3});
     QVERIFY(ui.Decke->isHidden());
     QCOMPARE(ui.NameL->text(), QStringLiteral("Anna"));
     ui.Zurueck->click();
     QCOMPARE(ui.NameL->text(), QStringLiteral("Clara"));
     // Back on the branch without staff, and again to the first: position 2 stays valid.
-    emit p.spiel.w->topBar()->pfeil(true)->gedrueckt({3, 3});
+    emit topBar(*p.spiel.w)->pfeil(true)->gedrueckt({3, 3});
     QVERIFY(ui.Decke->isVisible());
     Filiale& zweite = p.s().Filialen[1];
     stelleAn(zweite, QStringLiteral("Service"), 10, 80);
     zweite.Angestellte[0].Name = QStringLiteral("Dora");
-    emit p.spiel.w->topBar()->pfeil(false)->gedrueckt({3, 3});
-    emit p.spiel.w->topBar()->pfeil(false)->gedrueckt({3, 3});
+    emit topBar(*p.spiel.w)->pfeil(false)->gedrueckt({3, 3});
+    emit topBar(*p.spiel.w)->pfeil(false)->gedrueckt({3, 3});
     QCOMPARE(ui.NameL->text(), QStringLiteral("Dora"));  // position 2 fell back to 0
     QCOMPARE(p.personal->position(), 0);
 }

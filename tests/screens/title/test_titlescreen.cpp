@@ -2,8 +2,8 @@
 // welcome, the help program, a failed start and the credits.
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/frame/screenframe.h"
+#include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/creditsscreen.h"
-#include "gastrolux/screens/title/gamestart.h"
 #include "gastrolux/screens/title/titlescreen.h"
 #include "screens/screentest.h"
 
@@ -92,7 +92,7 @@ void TestTitleScreen::neuesSpiel() {
     QString warteText;
     bool knoepfeWeg = false;
     pilot.dann([&](QWidget* d) {
-        uhrImWillkommen = t.start->hauptfenster()->uhrLaeuft();
+        uhrImWillkommen = t.start->sitzung()->uhrLaeuft();
         warteText = titel->warteText()->text();
         knoepfeWeg = titel->knopf(0)->isHidden();
         QVERIFY(t.start->hauptfenster()->isVisible());
@@ -109,8 +109,9 @@ void TestTitleScreen::neuesSpiel() {
     QCOMPARE(breiten.werte.last(), 400);
     QVERIFY(std::is_sorted(breiten.werte.begin(), breiten.werte.end()));
     QVERIFY(breiten.werte.contains(10));
-    MainWindow* w = t.start->hauptfenster();
-    QVERIFY(w->uhrLaeuft());
+    QVERIFY(t.start->hauptfenster());
+    Session& sitzung = *t.start->sitzung();
+    QVERIFY(sitzung.uhrLaeuft());
     QCOMPARE(t.s->geld(), 6000.0);
     QCOMPARE(t.s->Ansicht, Ansicht::Stadt);
     QTest::qWait(10);

@@ -68,7 +68,7 @@ void TestTrendsScreen::zeigtDieListenInKatalogfolge() {
     spiel.w->menuKlick(6);
     auto* seite = seiteAls<TrendsScreen>(spiel, Ansicht::Trends);
     QVERIFY(seite->isVisible());
-    QVERIFY(spiel.w->leereAnsicht()->isHidden());
+    QVERIFY(leereAnsicht(*spiel.w)->isHidden());
     QCOMPARE(seite->geometry(), QRect(61, 88, 559, 480));
     QCOMPARE(kind<QLabel>(seite, "Label1")->text(), QStringLiteral("Aktuelle Trends der Gäste:"));
     QCOMPARE(kind<QLabel>(seite, "Label2")->text(), QStringLiteral("Rezepte die 'In' sind:"));

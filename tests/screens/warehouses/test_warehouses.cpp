@@ -112,7 +112,7 @@ void TestWarehouses::zeileOhneAuswahl() {
     // selection and is kept when another row is chosen.
     Lagerzuteilung z(2);
     z.spiel.s->Lagerhaeuser[1].FilialeNr = 7;
-    z.spiel.w->host().geaendert(Bereich::Lager);
+    z.spiel.sitzung->host().geaendert(Bereich::Lager);
     QCOMPARE(z.seite->liste(1)->currentIndex(), -1);
     z.waehle(0, 1);
     QCOMPARE(z.filialeNr(0), 0);

@@ -1,13 +1,17 @@
-#include "gastrolux/screens/title/gamestart.h"
+#include "gastrolux/screens/start/gamestart.h"
 
+#include "gastrolux/model/options_texts.h"
+#include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/common/paths.h"
 #include "gastrolux/screens/frame/mainwindow.h"
 #include "gastrolux/screens/frame/screenframe.h"
+#include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/loadflow.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 #include "gastrolux/screens/title/titlescreen.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -43,9 +47,13 @@ GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, Scr
     connect(titel_, &TitleScreen::tutorial, this, [this] { starteHilfe(true); });
     connect(titel_, &TitleScreen::hilfe, this, [this] { starteHilfe(false); });
     spielstandOrdner = savegame::spielstandOrdner(ordner_);
-    connect(titel_, &TitleScreen::spielLaden, this, [this] { ladenVomTitel(*this); });
+    connect(titel_, &TitleScreen::spielLaden, this, &GameStart::ladenVomTitel);
     connect(titel_, &TitleScreen::impressum, this, &GameStart::zeigeImpressum);
     connect(titel_, &TitleScreen::beenden, this, [this] { beenden(); });
+}
+
+GameStart::~GameStart() {
+    delete haupt_;
 }
 
 bool GameStart::starteHilfe(bool tutorial) {
@@ -73,11 +81,12 @@ void GameStart::neuesSpiel() {
 bool GameStart::starteSpiel(const QString& text, bool begruessen) {
     titel_->zeigeWarten(text);
     s_.FortschrittEinheit = 2;
-    haupt_ = new MainWindow(s_, rnd_, ordner_);
+    sitzung_ = std::make_unique<Session>(s_, rnd_, ordner_);
+    sitzung_->setBeendenAktion(beenden);
+    haupt_ = new MainWindow(*sitzung_);
     haupt_->hide();
     rahmen_.setzeSeite(haupt_);
     titel_->raise();
-    haupt_->setBeendenAktion(beenden);
     QString fehler;
     const bool ok = haupt_->neuesSpiel(
         [this](int k) { titel_->fortschritt(k, s_.FortschrittEinheit); }, fehler);
@@ -95,6 +104,37 @@ bool GameStart::starteSpiel(const QString& text, bool begruessen) {
     titel_->hide();
     titel_->deleteLater();
     return true;
+}
+
+void GameStart::ladenVomTitel() {
+    LoadDialog dialog(ordner_, titel_, true);
+    dialog.setOrdner(spielstandOrdner);
+    QString gewaehlt;
+    QObject::connect(&dialog, &LoadDialog::ladenGewuenscht, &dialog, [&](const QString& name) {
+        const QString pfad = savegame::dateiIn(dialog.ordner(), name);
+        const QString fehler = pruefeSpielstand(pfad);
+        if (!fehler.isEmpty()) {
+            // The dialog stays open for another choice.
+            hinweis(fehler);
+            return;
+        }
+        gewaehlt = pfad;
+        dialog.accept();
+    });
+    dialog.zeigen();
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The title screen goes away while the game starts; the dialog must not go with it.
+    dialog.setParent(nullptr);
+    // Let the closed dialog leave the screen before the setup holds the event loop.
+    QCoreApplication::processEvents();
+    // The new game is set up under the loading text and without the welcome
+    // screen; then the savegame is read over it.
+    if (!starteSpiel(optionen::ladeWarten(), false)) {
+        return;
+    }
+    ladeInsSpiel(*sitzung_, gewaehlt, true);
 }
 
 }  // namespace gastrolux

@@ -8,11 +8,11 @@
 
 namespace gastrolux {
 
-class MainWindow;
+class Session;
 
 class ScreenHost : public GameHost {
 public:
-    explicit ScreenHost(MainWindow& w) : w_(w) {}
+    explicit ScreenHost(Session& w) : w_(w) {}
 
     void meldung(const QString& text) override;
     void systemMeldung(const QString& text) override;
@@ -24,14 +24,14 @@ public:
     void zeigeMonatsbericht() override;
     void beenden() override;
     void stadtVerstecken() override;
-    /// Passes the area on to every screen through the main screen's refresh signal.
+    /// Passes the area on to every screen through the session's refresh signal.
     void geaendert(Bereich bereich) override;
 
     /// Every text shown to the player in a message box, in order (not saved).
     const QStringList& gezeigteMeldungen() const { return gezeigt_; }
 
 private:
-    MainWindow& w_;
+    Session& w_;
     QStringList gezeigt_;
 };
 

@@ -1,10 +1,12 @@
 // From the title screen into a running game: the title menu's commands, the
-// new-game setup with its progress bar and the hand-over to the main screen.
+// new-game setup with its progress bar, loading from the title and the
+// hand-over to the session and its main screen.
 #pragma once
 
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
 #include "gastrolux/screens/frame/mainwindow.h"
+#include "gastrolux/screens/session/session.h"
 #include "gastrolux/screens/title/titlescreen.h"
 
 #include <QObject>
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace gastrolux {
 
@@ -22,8 +25,12 @@ class GameStart : public QObject {
 
 public:
     GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen);
+    /// The frame goes before the session it shows.
+    ~GameStart() override;
 
     TitleScreen* titel() const { return titel_; }
+    /// The running game and its frame, once a game has started.
+    Session* sitzung() const { return sitzung_.get(); }
     MainWindow* hauptfenster() const { return haupt_; }
 
     /// "Neues Spiel": sets the world up and shows the main screen with the welcome.
@@ -34,6 +41,10 @@ public:
     bool starteSpiel(const QString& text, bool begruessen);
     /// Starts the help program (tutorial: with the argument "t"); false when it cannot run.
     bool starteHilfe(bool tutorial);
+    /// "Spiel laden": the load dialog over the title screen. A file is checked
+    /// before the new game is set up, so a refused one leaves the player on the
+    /// title screen.
+    void ladenVomTitel();
 
     /// What ending the program does (tests replace it).
     std::function<void()> beenden;
@@ -55,6 +66,7 @@ private:
     QString ordner_;
     ScreenFrame& rahmen_;
     QPointer<TitleScreen> titel_;
+    std::unique_ptr<Session> sitzung_;
     QPointer<MainWindow> haupt_;
 };
 

@@ -1,12 +1,11 @@
-#include "gastrolux/screens/frame/screenhost.h"
+#include "gastrolux/screens/session/screenhost.h"
 
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/screens/common/modal.h"
 #include "gastrolux/screens/common/noticebox.h"
 #include "gastrolux/screens/common/screencontext.h"
 #include "gastrolux/screens/common/soundplayer.h"
-#include "gastrolux/screens/frame/mainwindow.h"
-#include "gastrolux/screens/frame/topbar.h"
+#include "gastrolux/screens/session/session.h"
 #include "gastrolux/sim/clock.h"
 
 #include <QMessageBox>
@@ -21,20 +20,20 @@ void ScreenHost::meldung(const QString& text) {
 void ScreenHost::systemMeldung(const QString& text) {
     gezeigt_ << text;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Gastrolux"), text, QMessageBox::Ok,
-                    &w_);
+                    w_.fenster());
     box.setTextFormat(Qt::PlainText);  // the text may carry a name from a savegame
     w_.modal().ausfuehren(box, {.stadtVerstecken = false});
 }
 
 void ScreenHost::zuwenigGeld() {
     // Its own small window: no sound, no backdrop, and the clock runs on.
-    NoticeBox box(&w_);
+    NoticeBox box(w_.fenster());
     gezeigt_ << box.text();
     box.zeige();
 }
 
 void ScreenHost::sound(Sound s) {
-    w_.sounds()->spiele(s);
+    w_.sounds().spiele(s);
 }
 
 void ScreenHost::uhrStopp() {
@@ -48,7 +47,7 @@ bool ScreenHost::uhrLaeuft() const {
 }
 
 void ScreenHost::zeigeMonatsbericht() {
-    w_.zeigeMonatsberichtNachAbrechnung();
+    w_.zeigeBerichtNachAbrechnung();
 }
 
 void ScreenHost::beenden() {
