@@ -91,18 +91,16 @@ void TestAnnouncements::regelMeldetIhrenBereich_data() {
     QTest::newRow("Filiale nachträglich kaufen")
         << Regel([](GameState& s, RecordingHost& h) { return nachtraeglichKaufen(s, h); })
         << QStringList{"Filialen"};
-    QTest::newRow("Speisekarte bearbeiten")
-        << Regel([](GameState& s, RecordingHost& h) {
-               return speisekarteBearbeiten(s, h, [&] {
-                   RezeptHaken haken = rezeptHaken(s);
-                   rezeptUmschalten(haken, 0);
-                   return std::optional(haken);
-               });
-           })
-        << QStringList{"Speisekarte"};
-    QTest::newRow("Preis senken")
-        << Regel([](GameState& s, RecordingHost& h) { return preisSenken(s, 0, h); })
-        << QStringList{"Speisekarte"};
+    QTest::newRow("Speisekarte bearbeiten") << Regel([](GameState& s, RecordingHost& h) {
+        return speisekarteBearbeiten(s, h, [&] {
+            RezeptHaken haken = rezeptHaken(s);
+            rezeptUmschalten(haken, 0);
+            return std::optional(haken);
+        });
+    }) << QStringList{"Speisekarte"};
+    QTest::newRow("Preis senken") << Regel([](GameState& s, RecordingHost& h) {
+        return preisSenken(s, 0, h);
+    }) << QStringList{"Speisekarte"};
     QTest::newRow("Preis erhöhen")
         << Regel([](GameState& s, RecordingHost& h) { return preisErhoehen(s, 1, h); })
         << QStringList{"Speisekarte"};
@@ -127,12 +125,12 @@ void TestAnnouncements::regelMeldetIhrenBereich_data() {
         auswahl.ziel = WerbeZiel::AlleFilialen;
         return starteWerbekampagne(s, auswahl, rnd, h);
     }) << QStringList{"Werbung"};
-    QTest::newRow("Kredit aufnehmen") << Regel([](GameState& s, RecordingHost& h) {
-        return kreditAufnehmen(s, BankWerte{}, h);
-    }) << QStringList{"Bank"};
-    QTest::newRow("Festgeld anlegen") << Regel([](GameState& s, RecordingHost& h) {
-        return festgeldAnlegen(s, BankWerte{}, h);
-    }) << QStringList{"Bank"};
+    QTest::newRow("Kredit aufnehmen")
+        << Regel([](GameState& s, RecordingHost& h) { return kreditAufnehmen(s, BankWerte{}, h); })
+        << QStringList{"Bank"};
+    QTest::newRow("Festgeld anlegen")
+        << Regel([](GameState& s, RecordingHost& h) { return festgeldAnlegen(s, BankWerte{}, h); })
+        << QStringList{"Bank"};
     QTest::newRow("Aktien kaufen") << Regel([](GameState& s, RecordingHost& h) {
         AktienSeite seite;
         seite.auswahl = AktienAuswahl::Firma;
@@ -147,17 +145,12 @@ void TestAnnouncements::regelMeldetIhrenBereich_data() {
         waehleLagerFiliale(s, {1}, h);
         return true;
     }) << QStringList{"Lager"};
-    QTest::newRow("Cheat: Bewerber")
-        << Regel([](GameState& s, RecordingHost& h) {
-               return cheatAusfuehren(s, QStringLiteral("Crown our noble pot-washer!!"), h);
-           })
-        << QStringList{"Personal"};
-    QTest::newRow("Cheat: Kunden")
-        << Regel([](GameState& s, RecordingHost& h) {
-               return cheatAusfuehren(s, QStringLiteral("Pack every table from dawn to dusk!"),
-                                      h);
-           })
-        << QStringList{"Filialen"};
+    QTest::newRow("Cheat: Bewerber") << Regel([](GameState& s, RecordingHost& h) {
+        return cheatAusfuehren(s, QStringLiteral("Crown our noble pot-washer!!"), h);
+    }) << QStringList{"Personal"};
+    QTest::newRow("Cheat: Kunden") << Regel([](GameState& s, RecordingHost& h) {
+        return cheatAusfuehren(s, QStringLiteral("Pack every table from dawn to dusk!"), h);
+    }) << QStringList{"Filialen"};
 }
 
 void TestAnnouncements::regelMeldetIhrenBereich() {
@@ -178,8 +171,8 @@ void TestAnnouncements::regelMeldetIhrenBereich() {
                      QStringList(gemeldet).replaceInStrings(QRegularExpression("^"), "geaendert:"),
              qPrintable(host.log.join(QLatin1String(" | "))));
     for (const QString& b : bereiche) {
-        QVERIFY2(gemeldet.contains(b), qPrintable(b + QStringLiteral(" not in ") +
-                                                  host.log.join(QLatin1String(" | "))));
+        QVERIFY2(gemeldet.contains(b),
+                 qPrintable(b + QStringLiteral(" not in ") + host.log.join(QLatin1String(" | "))));
     }
 }
 

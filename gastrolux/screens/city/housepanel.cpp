@@ -37,7 +37,8 @@ QImage hakenBild(bool gesetzt) {
 HousePanel::HousePanel(ScreenContext& k, QWidget* parent)
     : QWidget(parent), s_(k.s), host_(k.host) {
     const QString& ordner = k.ordner;
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::HousePanel>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     setFixedSize(size());
     setMouseTracking(true);
@@ -80,12 +81,12 @@ HousePanel::HousePanel(ScreenContext& k, QWidget* parent)
         connect(a, &PictureArea::bewegt, this, [this, rechts] { pfeilHover(rechts); });
     }
 
-    connect(ui_.Mieten, &Glanzknopf::pmbutton::Click, this, &HousePanel::mieten);
-    connect(ui_.Kaufen, &Glanzknopf::pmbutton::Click, this, &HousePanel::kaufen);
+    connect(ui_->Mieten, &Glanzknopf::pmbutton::Click, this, &HousePanel::mieten);
+    connect(ui_->Kaufen, &Glanzknopf::pmbutton::Click, this, &HousePanel::kaufen);
 }
 
 QColor HousePanel::normalFarbe() const {
-    return ui_.Label20->palette().color(QPalette::WindowText);
+    return ui_->Label20->palette().color(QPalette::WindowText);
 }
 
 bool HousePanel::suchen() {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace gastrolux {
 
@@ -42,15 +43,15 @@ public:
     /// The labels' normal colour at the start of a game (HoverFarbe).
     QColor normalFarbe() const;
 
-    QLabel* groesse() const { return ui_.Label15; }
-    QLabel* kunden() const { return ui_.Label16; }
-    QLabel* miete() const { return ui_.Label17; }
-    QLabel* kaufpreis() const { return ui_.Label18; }
-    QLabel* nutzungLabel(bool alsLager) const { return alsLager ? ui_.Label21 : ui_.Label20; }
+    QLabel* groesse() const { return ui_->Label15; }
+    QLabel* kunden() const { return ui_->Label16; }
+    QLabel* miete() const { return ui_->Label17; }
+    QLabel* kaufpreis() const { return ui_->Label18; }
+    QLabel* nutzungLabel(bool alsLager) const { return alsLager ? ui_->Label21 : ui_->Label20; }
     PictureArea* haken(bool alsLager) const { return alsLager ? lagerHaken_ : filialHaken_; }
     PictureArea* pfeil(bool rechts) const { return rechts ? pfeilRechts_ : pfeilLinks_; }
-    Glanzknopf::pmbutton* mietenKnopf() const { return ui_.Mieten; }
-    Glanzknopf::pmbutton* kaufenKnopf() const { return ui_.Kaufen; }
+    Glanzknopf::pmbutton* mietenKnopf() const { return ui_->Mieten; }
+    Glanzknopf::pmbutton* kaufenKnopf() const { return ui_->Kaufen; }
 
 signals:
     /// A rent or buy is done: the search panel comes back over this one.
@@ -70,7 +71,7 @@ private:
     void nachAktion(HausErgebnis e);
     void stadtZeigen();
 
-    Ui::HousePanel ui_;
+    std::unique_ptr<Ui::HousePanel> ui_;
     GameState& s_;
     GameHost& host_;
     CityView* stadt_ = nullptr;

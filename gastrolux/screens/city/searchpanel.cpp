@@ -7,15 +7,16 @@
 namespace gastrolux {
 
 SearchPanel::SearchPanel(const QString& ordner, QWidget* parent) : QWidget(parent) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::SearchPanel>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     setFixedSize(size());
     hintergrund_ = panelHintergrund(ordner, size());
-    connect(ui_.Suchen, &Glanzknopf::pmbutton::Click, this, &SearchPanel::suchen);
+    connect(ui_->Suchen, &Glanzknopf::pmbutton::Click, this, &SearchPanel::suchen);
 }
 
 void SearchPanel::hinweisWeg() {
-    ui_.Label12->hide();
+    ui_->Label12->hide();
 }
 
 void SearchPanel::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace gastrolux {
 
@@ -15,8 +16,8 @@ class SearchPanel : public QWidget {
 public:
     explicit SearchPanel(const QString& ordner, QWidget* parent = nullptr);
 
-    Glanzknopf::pmbutton* suchenKnopf() const { return ui_.Suchen; }
-    QLabel* hinweis() const { return ui_.Label12; }
+    Glanzknopf::pmbutton* suchenKnopf() const { return ui_->Suchen; }
+    QLabel* hinweis() const { return ui_->Label12; }
     /// After the first search the hint is gone for good.
     void hinweisWeg();
 
@@ -27,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::SearchPanel ui_;
+    std::unique_ptr<Ui::SearchPanel> ui_;
     QImage hintergrund_;
 };
 

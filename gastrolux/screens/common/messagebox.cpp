@@ -64,20 +64,21 @@ void dunkleAb(QImage& bild, int staerke) {
 
 MessageBoxDialog::MessageBoxDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::MessageBoxDialog>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     setFixedSize(kGroesse);
     setModal(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
 void MessageBoxDialog::setzeText(const QString& text) {
-    ui_.Label1->setText(text);
+    ui_->Label1->setText(text);
 }
 
 QString MessageBoxDialog::text() const {
-    return ui_.Label1->text();
+    return ui_->Label1->text();
 }
 
 void MessageBoxDialog::setzeHintergrund(const QImage& bild) {

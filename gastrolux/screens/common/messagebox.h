@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <memory>
 
 namespace Glanzknopf {
 class pmbutton;
@@ -42,7 +43,7 @@ public:
     QString text() const;
     /// The darkened screen under the box; frame, title, text and button go over it.
     void setzeHintergrund(const QImage& bild);
-    Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
+    Glanzknopf::pmbutton* okKnopf() const { return ui_->OK; }
 
 public slots:
     /// Closing the window any other way counts as "OK"; Esc does nothing.
@@ -53,7 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Ui::MessageBoxDialog ui_;
+    std::unique_ptr<Ui::MessageBoxDialog> ui_;
     QImage hintergrund_;
 };
 

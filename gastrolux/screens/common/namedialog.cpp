@@ -5,32 +5,33 @@
 namespace gastrolux {
 
 NameDialog::NameDialog(Art art, QWidget* parent) : FrameDialog(parent, {520, 170}), art_(art) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::NameDialog>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     const bool lager = art == Art::Lager;
     setObjectName(lager ? QStringLiteral("Form11") : QStringLiteral("Form3"));
-    ui_.Label1->setVisible(!lager);
-    ui_.Label2->setVisible(lager);
+    ui_->Label1->setVisible(!lager);
+    ui_->Label2->setVisible(lager);
     // Enter in the field confirms, like "OK".
-    connect(ui_.Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
-    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_->Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
+    connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
     if (lager) {
         // The warehouse's dialog has no "Abbrechen"; its row then centres "OK".
-        delete ui_.Abbrechen;
-        ui_.Abbrechen = nullptr;
+        delete ui_->Abbrechen;
+        ui_->Abbrechen = nullptr;
     } else {
-        connect(ui_.Abbrechen, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
+        connect(ui_->Abbrechen, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
     }
 }
 
 void NameDialog::vorschlagen(const QString& vorschlag) {
-    ui_.Text1->setText(vorschlag);
-    ui_.Text1->selectAll();
-    ui_.Text1->setFocus();
+    ui_->Text1->setText(vorschlag);
+    ui_->Text1->selectAll();
+    ui_->Text1->setFocus();
 }
 
 QString NameDialog::name() const {
-    return ui_.Text1->text();
+    return ui_->Text1->text();
 }
 
 void NameDialog::reject() {

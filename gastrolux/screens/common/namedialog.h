@@ -6,6 +6,8 @@
 
 #include "ui_namedialog.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 class NameDialog : public FrameDialog {
@@ -19,7 +21,7 @@ public:
     /// Puts the proposed name into the field, fully selected.
     void vorschlagen(const QString& vorschlag);
     QString name() const;
-    QLineEdit* feld() const { return ui_.Text1; }
+    QLineEdit* feld() const { return ui_->Text1; }
     Art art() const { return art_; }
 
 public slots:
@@ -28,7 +30,7 @@ public slots:
     void reject() override;
 
 private:
-    Ui::NameDialog ui_;
+    std::unique_ptr<Ui::NameDialog> ui_;
     Art art_;
 };
 

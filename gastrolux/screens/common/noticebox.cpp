@@ -6,9 +6,10 @@
 namespace gastrolux {
 
 NoticeBox::NoticeBox(QWidget* parent) : FrameDialog(parent, kGroesse) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::NoticeBox>();
+    ui_->setupUi(this);
     genaueSchriften(this);
-    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
 void NoticeBox::zeige() {

@@ -6,6 +6,8 @@
 
 #include "ui_noticebox.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 class NoticeBox : public FrameDialog {
@@ -18,16 +20,16 @@ public:
 
     /// Shows the notice modally until "OK".
     void zeige();
-    Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
+    Glanzknopf::pmbutton* okKnopf() const { return ui_->OK; }
     /// The notice as the box shows it.
-    QString text() const { return ui_.Label2->text(); }
+    QString text() const { return ui_->Label2->text(); }
 
 public slots:
     /// Closing the window counts as "OK"; Esc does nothing.
     void reject() override;
 
 private:
-    Ui::NoticeBox ui_;
+    std::unique_ptr<Ui::NoticeBox> ui_;
 };
 
 }  // namespace gastrolux

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 
@@ -41,17 +42,17 @@ public:
     bool hilfeGlowSichtbar() const;
     bool monatGlowSichtbar() const;
 
-    QLabel* geld() const { return ui_.Geld; }
-    QLabel* filialName() const { return ui_.Label3; }
-    QLabel* titel() const { return ui_.Label6; }
-    QLabel* datum() const { return ui_.DatumL2; }
-    QLabel* tempoText() const { return ui_.Label11; }
-    PictureArea* fuellung() const { return ui_.Image10; }
-    PictureArea* vorschau() const { return ui_.Image11; }
-    PictureArea* tempoFlaeche() const { return ui_.Image12; }
-    PictureArea* pfeil(bool rechts) const { return rechts ? ui_.PfeilRechts : ui_.PfeilLinks; }
-    PictureArea* hilfeKnopf() const { return ui_.Image16; }
-    PictureArea* monatKnopf() const { return ui_.Image17; }
+    QLabel* geld() const { return ui_->Geld; }
+    QLabel* filialName() const { return ui_->Label3; }
+    QLabel* titel() const { return ui_->Label6; }
+    QLabel* datum() const { return ui_->DatumL2; }
+    QLabel* tempoText() const { return ui_->Label11; }
+    PictureArea* fuellung() const { return ui_->Image10; }
+    PictureArea* vorschau() const { return ui_->Image11; }
+    PictureArea* tempoFlaeche() const { return ui_->Image12; }
+    PictureArea* pfeil(bool rechts) const { return rechts ? ui_->PfeilRechts : ui_->PfeilLinks; }
+    PictureArea* hilfeKnopf() const { return ui_->Image16; }
+    PictureArea* monatKnopf() const { return ui_->Image17; }
     QTimer& timer1() { return timer1_; }
 
 signals:
@@ -74,7 +75,7 @@ private:
     void ueberMonat();
     void ruheHover();
 
-    Ui::TopBar ui_;
+    std::unique_ptr<Ui::TopBar> ui_;
     QImage hintergrund_;
     QImage pfeilHover_[2];  ///< highlighted arrows, left and right
     QTimer timer1_;

@@ -26,11 +26,12 @@ constexpr int kSterneX = 370;
 
 FurnitureListScreen::FurnitureListScreen(ScreenContext& k, QWidget* parent)
     : ContentScreen(k, {Bereich::Moebel, Bereich::Filialen}, parent) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::Form2>();
+    ui_->setupUi(this);
     setGeometry(kFlaeche);
     hintergrund_ = geschaeftsHintergrund(k_.ordner);
-    ui_.Banner->setBild(bannerBild(k_.ordner));
-    ui_.ListeRahmen->setBild(ladeBild(k_.ordner, QStringLiteral("listwindow.png"), {}));
+    ui_->Banner->setBild(bannerBild(k_.ordner));
+    ui_->ListeRahmen->setBild(ladeBild(k_.ordner, QStringLiteral("listwindow.png"), {}));
     // The arrows' pictures, lit while held.
     const auto pfeil = [this](QToolButton* knopf, const QString& name) {
         const QString bild = datei(k_.ordner, QStringLiteral("res/") + name);
@@ -40,37 +41,37 @@ FurnitureListScreen::FurnitureListScreen(ScreenContext& k, QWidget* parent)
                                      .arg(bild));
         }
     };
-    pfeil(ui_.PfeilHoch, QStringLiteral("scrollup"));
-    pfeil(ui_.PfeilRunter, QStringLiteral("scrolldown"));
+    pfeil(ui_->PfeilHoch, QStringLiteral("scrollup"));
+    pfeil(ui_->PfeilRunter, QStringLiteral("scrolldown"));
     const QImage sterne = sterneBild(k_.ordner);
     // The 61 rows are laid out once, empty and with their stars hidden.
     const QFont schrift = comicFont(12);
     for (int i = 0; i < kZeilen; ++i) {
         const int y = kMoebelZeilenAbstand * i;
-        beschreibung_[i] = new QLabel(ui_.Streifen);
+        beschreibung_[i] = new QLabel(ui_->Streifen);
         beschreibung_[i]->setGeometry(0, y, kZustandX, kZeilenHoehe);
-        zustand_[i] = new QLabel(ui_.Streifen);
+        zustand_[i] = new QLabel(ui_->Streifen);
         zustand_[i]->setGeometry(kZustandX, y, kSterneX - kZustandX, kZeilenHoehe);
         for (QLabel* l : {beschreibung_[i], zustand_[i]}) {
             l->setFont(schrift);
             l->setTextFormat(Qt::PlainText);  // furniture names come from savegames
         }
-        sterne_[i] = new PictureArea(ui_.Streifen);
+        sterne_[i] = new PictureArea(ui_->Streifen);
         sterne_[i]->setGeometry(kSterneX, y, sterne.width(), kZeilenHoehe);
         sterne_[i]->setBild(sterne);
         sterne_[i]->hide();
     }
-    connect(ui_.Reparieren, &Glanzknopf::pmbutton::Click, this, &FurnitureListScreen::reparieren);
-    connect(ui_.PfeilHoch, &QAbstractButton::clicked, this, [this] { scrollen(false); });
-    connect(ui_.PfeilRunter, &QAbstractButton::clicked, this, [this] { scrollen(true); });
+    connect(ui_->Reparieren, &Glanzknopf::pmbutton::Click, this, &FurnitureListScreen::reparieren);
+    connect(ui_->PfeilHoch, &QAbstractButton::clicked, this, [this] { scrollen(false); });
+    connect(ui_->PfeilRunter, &QAbstractButton::clicked, this, [this] { scrollen(true); });
 }
 
 void FurnitureListScreen::aktualisieren() {
     const MoebelUebersicht u = fillUp(k_.s, liste_);
-    ui_.Plaetze->setText(u.plaetzeText);
-    ui_.Stuehle->setText(u.stuehleText);
-    ui_.Kosten->setText(u.kostenText);
-    ui_.Reparieren->setVisible(u.reparierenSichtbar);
+    ui_->Plaetze->setText(u.plaetzeText);
+    ui_->Stuehle->setText(u.stuehleText);
+    ui_->Kosten->setText(u.kostenText);
+    ui_->Reparieren->setVisible(u.reparierenSichtbar);
     zeilen_ = static_cast<int>(u.zeilen.size());
     for (int i = 0; i < kZeilen; ++i) {
         const MoebelZeile* z = i < zeilen_ ? &u.zeilen[i] : nullptr;
@@ -90,7 +91,7 @@ void FurnitureListScreen::reparieren() {
 void FurnitureListScreen::scrollen(bool runter) {
     liste_.stripTop =
         runter ? scrolleRunter(liste_.stripTop, zeilen_) : scrolleHoch(liste_.stripTop);
-    ui_.Streifen->move(0, liste_.stripTop);
+    ui_->Streifen->move(0, liste_.stripTop);
 }
 
 void FurnitureListScreen::paintEvent(QPaintEvent*) {

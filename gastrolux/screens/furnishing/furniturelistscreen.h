@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 
@@ -35,7 +36,7 @@ public:
     /// One step of a held arrow.
     void scrollen(bool runter);
 
-    Ui::Form2& ui() { return ui_; }
+    Ui::Form2& ui() { return *ui_; }
     QLabel* beschreibung(int zeile) const { return beschreibung_[zeile]; }
     QLabel* zustand(int zeile) const { return zustand_[zeile]; }
     PictureArea* sterne(int zeile) const { return sterne_[zeile]; }
@@ -44,7 +45,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::Form2 ui_;
+    std::unique_ptr<Ui::Form2> ui_;
     QImage hintergrund_;
     MoebelListe liste_;
     int zeilen_ = 0;  ///< rows filled by the last refresh

@@ -10,12 +10,13 @@
 namespace gastrolux {
 
 ShopPanel::ShopPanel(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(k) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::Laden>();
+    ui_->setupUi(this);
     hide();
     hintergrund_ = panelHintergrund(k_.ordner, size());
     const QImage sterne = sterneBild(k_.ordner);
-    PictureArea* bilder[] = {ui_.Sterne1, ui_.Sterne2, ui_.Sterne3};
-    QRadioButton* optionen[] = {ui_.Option1, ui_.Option2, ui_.Option3};
+    PictureArea* bilder[] = {ui_->Sterne1, ui_->Sterne2, ui_->Sterne3};
+    QRadioButton* optionen[] = {ui_->Option1, ui_->Option2, ui_->Option3};
     for (int stufe = 0; stufe < kQualitaetsStufen; ++stufe) {
         bilder[stufe]->setBild(sterne);
         bilder[stufe]->setBreite(sternBreite(stufe + 1));
@@ -25,12 +26,12 @@ ShopPanel::ShopPanel(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(k)
         connect(bilder[stufe], &PictureArea::gedrueckt, this,
                 [this, stufe] { waehleStufe(stufe); });
     }
-    connect(ui_.Tische, &Glanzknopf::pmbutton::Click, this,
+    connect(ui_->Tische, &Glanzknopf::pmbutton::Click, this,
             [this] { waehleArt(kMoebelWahlTische); });
-    connect(ui_.Stuehle, &Glanzknopf::pmbutton::Click, this,
+    connect(ui_->Stuehle, &Glanzknopf::pmbutton::Click, this,
             [this] { waehleArt(kMoebelWahlStuehle); });
-    connect(ui_.Kaufen, &Glanzknopf::pmbutton::Click, this, &ShopPanel::kaufen);
-    connect(ui_.List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    connect(ui_->Kaufen, &Glanzknopf::pmbutton::Click, this, &ShopPanel::kaufen);
+    connect(ui_->List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0) {
             einkauf_.auswahl = zeile;
         } else {
@@ -67,12 +68,12 @@ void ShopPanel::abgleichen() {
 }
 
 void ShopPanel::zeigeListe() {
-    QRadioButton* optionen[] = {ui_.Option1, ui_.Option2, ui_.Option3};
+    QRadioButton* optionen[] = {ui_->Option1, ui_->Option2, ui_->Option3};
     optionen[angezeigteStufe(k_.s)]->setChecked(true);
-    const QSignalBlocker ruhig(ui_.List1);
-    ui_.List1->clear();
-    ui_.List1->addItems(einkauf_.eintraege);
-    ui_.List1->setCurrentRow(-1);
+    const QSignalBlocker ruhig(ui_->List1);
+    ui_->List1->clear();
+    ui_->List1->addItems(einkauf_.eintraege);
+    ui_->List1->setCurrentRow(-1);
 }
 
 void ShopPanel::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace gastrolux {
 
@@ -27,7 +28,7 @@ public:
     /// "Kaufen".
     void kaufen();
 
-    Ui::Laden& ui() { return ui_; }
+    Ui::Laden& ui() { return *ui_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,7 +40,7 @@ private:
     void zeigeListe();
 
     ScreenContext& k_;
-    Ui::Laden ui_;
+    std::unique_ptr<Ui::Laden> ui_;
     QImage hintergrund_;
     Einkauf einkauf_;
 };

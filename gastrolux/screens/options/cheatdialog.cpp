@@ -8,14 +8,15 @@ namespace gastrolux {
 CheatDialog::CheatDialog(ScreenContext& k, QWidget* parent)
     : FrameDialog(parent, {530, 170}), k_(k) {
     setObjectName(QStringLiteral("Cheats"));
-    ui.setupUi(this);
-    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &CheatDialog::ausfuehren);
-    connect(ui.Text1, &QLineEdit::returnPressed, this, &CheatDialog::ausfuehren);
-    connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
+    ui_ = std::make_unique<Ui::CheatDialog>();
+    ui_->setupUi(this);
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &CheatDialog::ausfuehren);
+    connect(ui_->Text1, &QLineEdit::returnPressed, this, &CheatDialog::ausfuehren);
+    connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
 }
 
 void CheatDialog::ausfuehren() {
-    if (cheatAusfuehren(k_.s, ui.Text1->text(), k_.host)) {
+    if (cheatAusfuehren(k_.s, ui_->Text1->text(), k_.host)) {
         accept();
     }
 }

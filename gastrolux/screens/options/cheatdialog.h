@@ -5,6 +5,8 @@
 #include "gastrolux/screens/common/framedialog.h"
 #include "ui_cheatdialog.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 struct ScreenContext;
@@ -15,9 +17,8 @@ class CheatDialog : public FrameDialog {
 public:
     CheatDialog(ScreenContext& k, QWidget* parent);
 
-    Ui::CheatDialog ui;
-
 private:
+    std::unique_ptr<Ui::CheatDialog> ui_;
     void ausfuehren();
 
     ScreenContext& k_;

@@ -11,9 +11,10 @@ namespace gastrolux {
 
 EndScreen::EndScreen(ScreenContext& k, QWidget* parent) : FrameDialog(parent, {520, 400}), k_(k) {
     setObjectName(QStringLiteral("Firmenerfolg"));
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::EndScreen>();
+    ui_->setupUi(this);
     setHintergrund(geschaeftsHintergrund(k_.ordner), true);
-    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, [this] {
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, [this] {
         k_.host.beenden();
         // Only reached where ending is not final (tests).
         accept();
@@ -22,12 +23,12 @@ EndScreen::EndScreen(ScreenContext& k, QWidget* parent) : FrameDialog(parent, {5
 
 void EndScreen::aktualisieren() {
     const FirmenerfolgTexte t = firmenerfolgTexte(berechneFirmenerfolg(k_.s));
-    ui.Label1->setText(t.filialen);
-    ui.Label2->setText(t.angestellte);
-    ui.Label3->setText(t.moebel);
-    ui.Label4->setText(t.kunden);
-    ui.Label5->setText(t.spielzeit);
-    ui.Label6->setText(t.punkte);
+    ui_->Label1->setText(t.filialen);
+    ui_->Label2->setText(t.angestellte);
+    ui_->Label3->setText(t.moebel);
+    ui_->Label4->setText(t.kunden);
+    ui_->Label5->setText(t.spielzeit);
+    ui_->Label6->setText(t.punkte);
 }
 
 void EndScreen::showEvent(QShowEvent* event) {

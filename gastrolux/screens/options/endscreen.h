@@ -5,6 +5,8 @@
 #include "gastrolux/screens/common/framedialog.h"
 #include "ui_endscreen.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 struct ScreenContext;
@@ -18,13 +20,12 @@ public:
     /// The labels from the state, as every time the screen becomes active.
     void aktualisieren();
 
-    Ui::EndScreen ui;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::EndScreen> ui_;
     ScreenContext& k_;
 };
 

@@ -15,15 +15,16 @@ LoadDialog::LoadDialog(const QString& programmOrdner, QWidget* parent, bool fens
         // QDialog makes itself a window unless told otherwise afterwards.
         setWindowFlags(Qt::Widget);
     }
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::LoadDialog>();
+    ui_->setupUi(this);
     setFixedSize(size());
     setModal(fenster);
     hintergrund_ = geschaeftsHintergrund(programmOrdner);
     ordner_ = savegame::spielstandOrdner(programmOrdner);
-    ui.Shape1->hide();
-    connect(ui.List1, &QListWidget::itemDoubleClicked, this, &LoadDialog::laden);
-    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &LoadDialog::laden);
-    connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, [this] {
+    ui_->Shape1->hide();
+    connect(ui_->List1, &QListWidget::itemDoubleClicked, this, &LoadDialog::laden);
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &LoadDialog::laden);
+    connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, [this] {
         fertig();
         reject();
     });
@@ -31,11 +32,11 @@ LoadDialog::LoadDialog(const QString& programmOrdner, QWidget* parent, bool fens
 }
 
 void LoadDialog::zeigen() {
-    ui.List1->clear();
-    ui.List1->addItems(savegame::sortiereNamen(savegame::spielstaendeIn(ordner_)));
+    ui_->List1->clear();
+    ui_->List1->addItems(savegame::sortiereNamen(savegame::spielstaendeIn(ordner_)));
     if (isWindow()) {
         markierung_ = QStringLiteral("startload");
-        ui.Shape1->show();
+        ui_->Shape1->show();
         // Centred on the screen of its parent, the title screen.
         if (QWidget* p = parentWidget()) {
             move(p->mapToGlobal(p->rect().center()) - QPoint(width() / 2, height() / 2));
@@ -44,19 +45,19 @@ void LoadDialog::zeigen() {
     }
     show();
     raise();
-    ui.List1->setFocus();
+    ui_->List1->setFocus();
 }
 
 void LoadDialog::fertig() {
     markierung_.clear();
-    ui.Shape1->hide();
+    ui_->Shape1->hide();
     hide();
 }
 
 void LoadDialog::laden() {
     // With nothing chosen there is nothing to load. The list takes a current
     // row of its own when it gets the focus; only a chosen entry counts.
-    const QList<QListWidgetItem*> gewaehlt = ui.List1->selectedItems();
+    const QList<QListWidgetItem*> gewaehlt = ui_->List1->selectedItems();
     if (!gewaehlt.isEmpty()) {
         emit ladenGewuenscht(gewaehlt.first()->text());
     }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <memory>
 
 namespace gastrolux {
 
@@ -31,8 +32,6 @@ public:
     /// After a load: the mark empty, the frame and the dialog hidden.
     void fertig();
 
-    Ui::LoadDialog ui;
-
 signals:
     /// "Laden" or a double click on the savegame `name`.
     void ladenGewuenscht(const QString& name);
@@ -43,6 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::LoadDialog> ui_;
     void laden();
 
     QString ordner_;

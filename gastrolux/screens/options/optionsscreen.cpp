@@ -22,7 +22,8 @@ namespace gastrolux {
 
 OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
     : ContentScreen(sitzung.kontext(), {}, parent), sitzung_(sitzung) {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::OptionsScreen>();
+    ui_->setupUi(this);
     setGeometry(kFlaeche);
     hintergrund_ = geschaeftsHintergrund(k_.ordner);
     speichern_ = new SaveDialog(k_, this);
@@ -30,15 +31,15 @@ OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
     cheats_ = new CheatDialog(k_, this);
     connect(laden_, &LoadDialog::ladenGewuenscht, this, &OptionsScreen::ladeSpielstand);
 
-    connect(ui.Command1, &Glanzknopf::pmbutton::Click, speichern_, &SaveDialog::zeigen);
-    connect(ui.Command2, &Glanzknopf::pmbutton::Click, laden_, &LoadDialog::zeigen);
-    connect(ui.Command3, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::impressum);
-    connect(ui.Command4, &Glanzknopf::pmbutton::Click, this, [this] { zeigeText(false); });
-    connect(ui.Command5, &Glanzknopf::pmbutton::Click, this, [this] { zeigeText(true); });
-    connect(ui.Command6, &Glanzknopf::pmbutton::Click, this,
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, speichern_, &SaveDialog::zeigen);
+    connect(ui_->Command2, &Glanzknopf::pmbutton::Click, laden_, &LoadDialog::zeigen);
+    connect(ui_->Command3, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::impressum);
+    connect(ui_->Command4, &Glanzknopf::pmbutton::Click, this, [this] { zeigeText(false); });
+    connect(ui_->Command5, &Glanzknopf::pmbutton::Click, this, [this] { zeigeText(true); });
+    connect(ui_->Command6, &Glanzknopf::pmbutton::Click, this,
             [this] { k_.modal.ausfuehren(*cheats_, {.stadtVerstecken = false}); });
-    connect(ui.Command7, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::zuruecktreten);
-    connect(ui.Command8, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::beendenFragen);
+    connect(ui_->Command7, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::zuruecktreten);
+    connect(ui_->Command8, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::beendenFragen);
 }
 
 void OptionsScreen::verstecken() {

@@ -7,6 +7,7 @@
 #include "ui_optionsscreen.h"
 
 #include <QImage>
+#include <memory>
 
 namespace gastrolux {
 
@@ -33,12 +34,11 @@ public:
     LoadDialog* ladenDialog() const { return laden_; }
     CheatDialog* cheatDialog() const { return cheats_; }
 
-    Ui::OptionsScreen ui;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::OptionsScreen> ui_;
     void ladeSpielstand(const QString& name);
     void impressum();
     void zeigeText(bool tutorial);

@@ -9,31 +9,32 @@
 namespace gastrolux {
 
 SaveDialog::SaveDialog(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(k) {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::SaveDialog>();
+    ui_->setupUi(this);
     setFixedSize(size());
     hintergrund_ = geschaeftsHintergrund(k_.ordner);
     ordner_ = savegame::spielstandOrdner(k_.ordner);
-    connect(ui.List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* eintrag) { ui.Text1->setText(eintrag->text()); });
-    connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &SaveDialog::speichern);
-    connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, &QWidget::hide);
-    connect(ui.Text1, &QLineEdit::returnPressed, this, &SaveDialog::speichern);
+    connect(ui_->List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { ui_->Text1->setText(eintrag->text()); });
+    connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &SaveDialog::speichern);
+    connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &QWidget::hide);
+    connect(ui_->Text1, &QLineEdit::returnPressed, this, &SaveDialog::speichern);
     hide();
 }
 
 void SaveDialog::zeigen() {
-    ui.List1->clear();
+    ui_->List1->clear();
     show();
     raise();
-    ui.Text1->setFocus();
-    ui.List1->addItems(savegame::sortiereNamen(savegame::spielstaendeIn(ordner_)));
+    ui_->Text1->setFocus();
+    ui_->List1->addItems(savegame::sortiereNamen(savegame::spielstaendeIn(ordner_)));
 }
 
 void SaveDialog::speichern() {
     // The writer checks the name and replaces an older savegame of that name
     // in one step; a refusal leaves every file as it was.
     QString fehler;
-    if (!savegame::speichere(k_.s, ordner_, ui.Text1->text(), fehler)) {
+    if (!savegame::speichere(k_.s, ordner_, ui_->Text1->text(), fehler)) {
         k_.host.meldung(fehler);
         return;
     }

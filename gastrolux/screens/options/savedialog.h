@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace gastrolux {
 
@@ -25,12 +26,11 @@ public:
     /// which keeps the name of its last use.
     void zeigen();
 
-    Ui::SaveDialog ui;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::SaveDialog> ui_;
     void speichern();
 
     ScreenContext& k_;

@@ -19,17 +19,18 @@ OverviewScreen::OverviewScreen(ScreenContext& k, QWidget* parent)
     // Only a purchase redraws the open screen. What else changes meanwhile (a
     // settlement's values above all) shows on the next branch switch or showing.
     : ContentScreen(k, {Bereich::Filialen}, parent) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::Form16>();
+    ui_->setupUi(this);
     setGeometry(kFlaeche);
     hintergrund_ = geschaeftsHintergrund(k_.ordner);
     const QImage banner = bannerBild(k_.ordner);
-    ui_.Banner1->setBild(banner);
-    ui_.Banner2->setBild(banner);
+    ui_->Banner1->setBild(banner);
+    ui_->Banner2->setBild(banner);
     const QImage balken = balkenBild(k_.ordner);
-    for (ValueBar* b : {ui_.Balken0, ui_.Balken1, ui_.Balken2, ui_.Balken3}) {
+    for (ValueBar* b : {ui_->Balken0, ui_->Balken1, ui_->Balken2, ui_->Balken3}) {
         b->setBild(balken);
     }
-    connect(ui_.NachtraeglichKaufen, &Glanzknopf::pmbutton::Click, this, &OverviewScreen::kaufen);
+    connect(ui_->NachtraeglichKaufen, &Glanzknopf::pmbutton::Click, this, &OverviewScreen::kaufen);
     // A press anywhere in the game's window tells which screen the player works in.
     qApp->installEventFilter(this);
     // When a modal screen closes, the screen under it is active again.
@@ -71,21 +72,21 @@ bool OverviewScreen::eventFilter(QObject* o, QEvent* e) {
 
 void OverviewScreen::aktualisieren() {
     const UebersichtDaten d = uebersichtDaten(k_.s);
-    ui_.Ueberschrift1->setText(d.ueberschrift);
-    ui_.MieteL->setText(d.miete);
-    ui_.NachtraeglichKaufen->setVisible(d.nachtraeglichKaufen);
-    ui_.KaufpreisL->setText(d.kaufpreis);
-    ui_.BedienungenL->setText(d.bedienungen);
-    ui_.KoecheL->setText(d.koeche);
-    ui_.AushilfenL->setText(d.aushilfen);
-    ui_.LagerL->setText(d.lager);
-    ui_.Ueberschrift2->setText(d.zufriedenheitUeberschrift);
-    ui_.Balken0->setWert(d.personal.breite, d.personal.wert);
-    ui_.Balken1->setWert(d.einrichtung.breite, d.einrichtung.wert);
-    ui_.Balken2->setWert(d.preise.breite, d.preise.wert);
-    ui_.Balken3->setWert(d.gesamt.breite, d.gesamt.wert);
-    ui_.Gaeste->setText(d.gaeste);
-    ui_.Einnahmen->setText(d.einnahmen);
+    ui_->Ueberschrift1->setText(d.ueberschrift);
+    ui_->MieteL->setText(d.miete);
+    ui_->NachtraeglichKaufen->setVisible(d.nachtraeglichKaufen);
+    ui_->KaufpreisL->setText(d.kaufpreis);
+    ui_->BedienungenL->setText(d.bedienungen);
+    ui_->KoecheL->setText(d.koeche);
+    ui_->AushilfenL->setText(d.aushilfen);
+    ui_->LagerL->setText(d.lager);
+    ui_->Ueberschrift2->setText(d.zufriedenheitUeberschrift);
+    ui_->Balken0->setWert(d.personal.breite, d.personal.wert);
+    ui_->Balken1->setWert(d.einrichtung.breite, d.einrichtung.wert);
+    ui_->Balken2->setWert(d.preise.breite, d.preise.wert);
+    ui_->Balken3->setWert(d.gesamt.breite, d.gesamt.wert);
+    ui_->Gaeste->setText(d.gaeste);
+    ui_->Einnahmen->setText(d.einnahmen);
 }
 
 void OverviewScreen::kaufen() {

@@ -8,6 +8,7 @@
 #include "ui_overview.h"
 
 #include <QImage>
+#include <memory>
 
 namespace gastrolux {
 
@@ -26,7 +27,7 @@ public:
     /// "Nachträglich Kaufen".
     void kaufen();
 
-    Ui::Form16& ui() { return ui_; }
+    Ui::Form16& ui() { return *ui_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +39,7 @@ private:
     /// recomputed; what is shown stays until the data are shown again.
     void aktivieren();
 
-    Ui::Form16 ui_;
+    std::unique_ptr<Ui::Form16> ui_;
     QImage hintergrund_;
     /// Whether the player works in this screen: the menu showed it or the last
     /// press in the main window fell on it.

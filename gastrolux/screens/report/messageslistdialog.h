@@ -7,6 +7,8 @@
 
 #include "ui_messageslistdialog.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 class MessagesListDialog : public FrameDialog {
@@ -20,7 +22,7 @@ public:
     /// Takes the lines from the report data (done on every showing).
     void fuelle();
     QStringList zeilen() const;
-    Glanzknopf::pmbutton* okKnopf() const { return ui_.OK; }
+    Glanzknopf::pmbutton* okKnopf() const { return ui_->OK; }
 
 public slots:
     /// Closing the window counts as "OK"; Esc does nothing.
@@ -30,7 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Ui::MessagesListDialog ui_;
+    std::unique_ptr<Ui::MessagesListDialog> ui_;
     const Monatsbericht& bericht_;
 };
 

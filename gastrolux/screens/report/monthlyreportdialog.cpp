@@ -52,29 +52,30 @@ QImage ladeBalken(const QString& programmOrdner) {
 MonthlyReportDialog::MonthlyReportDialog(const Monatsbericht& bericht,
                                          const QString& programmOrdner, QWidget* parent)
     : FrameDialog(parent, kGroesse), bericht_(bericht) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::MonthlyReportDialog>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     balken_ = new PictureArea(this, QStringLiteral("Zufriedenheit"));
     balken_->setGeometry(QRect(kBalken, kBalkenGroesse));
     balken_->setBild(ladeBalken(programmOrdner));
-    connect(ui_.WichtigeMeldungen, &Glanzknopf::pmbutton::Click, this,
+    connect(ui_->WichtigeMeldungen, &Glanzknopf::pmbutton::Click, this,
             [this] { done(WichtigeMeldungen); });
-    connect(ui_.Schliessen, &Glanzknopf::pmbutton::Click, this, [this] { done(Schliessen); });
+    connect(ui_->Schliessen, &Glanzknopf::pmbutton::Click, this, [this] { done(Schliessen); });
     fuelle();
 }
 
 void MonthlyReportDialog::fuelle() {
-    ui_.Gaeste->setText(bericht_.Gaeste);
-    ui_.Einnahmen->setText(bericht_.Einnahmen);
-    ui_.PK->setText(bericht_.PK);
-    ui_.EA->setText(bericht_.EA);
+    ui_->Gaeste->setText(bericht_.Gaeste);
+    ui_->Einnahmen->setText(bericht_.Einnahmen);
+    ui_->PK->setText(bericht_.PK);
+    ui_->EA->setText(bericht_.EA);
     const QColor ergebnis = bericht_.EAGruen ? kGruen : kRot;
-    faerbe(ui_.EA, ergebnis);
-    faerbe(ui_.Label9, ergebnis);
+    faerbe(ui_->EA, ergebnis);
+    faerbe(ui_->Label9, ergebnis);
     // A satisfaction a little above 100 ends where the picture ends.
     balken_->setBreite(std::clamp(bericht_.zufriedenheitBreite, 0, balken_->bild().width()));
     balken_->setVisible(bericht_.zufriedenheitSichtbar);
-    ui_.WichtigeMeldungen->setVisible(bericht_.meldungenKnopfSichtbar);
+    ui_->WichtigeMeldungen->setVisible(bericht_.meldungenKnopfSichtbar);
 }
 
 void MonthlyReportDialog::reject() {

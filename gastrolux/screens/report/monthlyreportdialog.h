@@ -12,6 +12,7 @@
 #include "ui_monthlyreportdialog.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace gastrolux {
 
@@ -33,8 +34,8 @@ public:
     /// Takes the figures from the report data (done on every showing).
     void fuelle();
 
-    Glanzknopf::pmbutton* meldungenKnopf() const { return ui_.WichtigeMeldungen; }
-    Glanzknopf::pmbutton* schliessenKnopf() const { return ui_.Schliessen; }
+    Glanzknopf::pmbutton* meldungenKnopf() const { return ui_->WichtigeMeldungen; }
+    Glanzknopf::pmbutton* schliessenKnopf() const { return ui_->Schliessen; }
     /// Where the bar picture starts, in the dialog.
     static constexpr QPoint kBalken{246, 117};
     /// The groove the bar lies in, seen where the bar is short.
@@ -49,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::MonthlyReportDialog ui_;
+    std::unique_ptr<Ui::MonthlyReportDialog> ui_;
     const Monatsbericht& bericht_;
     PictureArea* balken_;
 };

@@ -7,6 +7,7 @@
 #include "ui_labourmarket.h"
 
 #include <QImage>
+#include <memory>
 
 namespace gastrolux {
 
@@ -25,13 +26,13 @@ public:
     void anstellen();
 
     int position() const { return pos_; }
-    Ui::Arbeitsmarkt& ui() { return ui_; }
+    Ui::Arbeitsmarkt& ui() { return *ui_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::Arbeitsmarkt ui_;
+    std::unique_ptr<Ui::Arbeitsmarkt> ui_;
     QImage hintergrund_;
     int pos_ = 0;  ///< the applicant shown, an index into the pool
 };

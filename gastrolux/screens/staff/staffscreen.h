@@ -7,6 +7,7 @@
 #include "ui_staff.h"
 
 #include <QImage>
+#include <memory>
 
 namespace gastrolux {
 
@@ -25,13 +26,13 @@ public:
     void entlassen();
 
     int position() const { return pos_; }
-    Ui::Personal& ui() { return ui_; }
+    Ui::Personal& ui() { return *ui_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::Personal ui_;
+    std::unique_ptr<Ui::Personal> ui_;
     QImage hintergrund_;
     int pos_ = 0;  ///< the employee shown, an index into the branch's staff
 };

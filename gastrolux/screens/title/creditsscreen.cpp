@@ -10,7 +10,8 @@ namespace gastrolux {
 
 CreditsScreen::CreditsScreen(const QString& ordner, QWidget* parent)
     : FrameDialog(parent, {460, 340}) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::CreditsScreen>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     setHintergrund(ladeBild(ordner, QStringLiteral("credits.png"), size(), kDunkelblau), true);
     for (QLabel* l : texte()) {
@@ -18,12 +19,12 @@ CreditsScreen::CreditsScreen(const QString& ordner, QWidget* parent)
         // Clicking an entry does nothing; the texts only show.
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    connect(ui_.OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
 }
 
 QList<QLabel*> CreditsScreen::texte() const {
-    return {ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5,
-            ui_.Label6, ui_.Label7, ui_.Label8, ui_.Label9};
+    return {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
+            ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9};
 }
 
 QStringList CreditsScreen::zeilen() const {

@@ -5,6 +5,8 @@
 
 #include "ui_creditsscreen.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 class CreditsScreen : public FrameDialog {
@@ -23,7 +25,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    Ui::CreditsScreen ui_;
+    std::unique_ptr<Ui::CreditsScreen> ui_;
 };
 
 }  // namespace gastrolux

@@ -19,14 +19,15 @@ TitleScreen::TitleScreen(const QString& ordner, QWidget* parent) : QWidget(paren
     setFixedSize(800, 600);
     hintergrund_ = ladeBild(ordner, QStringLiteral("title.png"), size(), QColor(40, 20, 12));
 
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::TitleScreen>();
+    ui_->setupUi(this);
     genaueSchriften(this);
-    knoepfe_[0] = ui_.Knopf1;
-    knoepfe_[1] = ui_.Knopf2;
-    knoepfe_[2] = ui_.Knopf3;
-    knoepfe_[3] = ui_.Knopf4;
-    knoepfe_[4] = ui_.Knopf5;
-    knoepfe_[5] = ui_.Knopf6;
+    knoepfe_[0] = ui_->Knopf1;
+    knoepfe_[1] = ui_->Knopf2;
+    knoepfe_[2] = ui_->Knopf3;
+    knoepfe_[3] = ui_->Knopf4;
+    knoepfe_[4] = ui_->Knopf5;
+    knoepfe_[5] = ui_->Knopf6;
     void (TitleScreen::*signale[6])() = {&TitleScreen::neuesSpiel, &TitleScreen::tutorial,
                                          &TitleScreen::spielLaden, &TitleScreen::hilfe,
                                          &TitleScreen::impressum,  &TitleScreen::beenden};
@@ -55,8 +56,8 @@ void TitleScreen::zeigeWarten(const QString& text) {
     for (auto* b : knoepfe_) {
         b->hide();
     }
-    ui_.Label1->setText(text);
-    ui_.Label1->show();
+    ui_->Label1->setText(text);
+    ui_->Label1->show();
     rahmen_->show();
     balken_->setBreite(1);
     balken_->show();

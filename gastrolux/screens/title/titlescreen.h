@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace gastrolux {
 
@@ -25,7 +26,7 @@ public:
     void fortschritt(int k, double einheit);
 
     Glanzknopf::pmbutton* knopf(int i) const { return knoepfe_[i]; }
-    QLabel* warteText() const { return ui_.Label1; }
+    QLabel* warteText() const { return ui_->Label1; }
     PictureArea* balken() const { return balken_; }
     PictureArea* rahmen() const { return rahmen_; }
 
@@ -41,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::TitleScreen ui_;
+    std::unique_ptr<Ui::TitleScreen> ui_;
     QImage hintergrund_;
     Glanzknopf::pmbutton* knoepfe_[6];
     PictureArea* rahmen_;

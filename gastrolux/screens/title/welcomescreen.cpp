@@ -24,15 +24,16 @@ QString WelcomeScreen::willkommensText() {
 
 WelcomeScreen::WelcomeScreen(const QString& ordner, QWidget* parent)
     : FrameDialog(parent, {530, 420}) {
-    ui_.setupUi(this);
+    ui_ = std::make_unique<Ui::WelcomeScreen>();
+    ui_->setupUi(this);
     genaueSchriften(this);
     // The text ends its paragraph with "\r\n", which a form cannot hold.
-    ui_.Label2->setText(willkommensText());
+    ui_->Label2->setText(willkommensText());
     // The picture is drawn for a smaller box; two buttons side by side need the room.
     setHintergrund(ladeBild(ordner, QStringLiteral("welcome.png"), size(), QColor(90, 24, 30)),
                    false);
-    connect(ui_.Schliessen, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
-    connect(ui_.Tutorial, &Glanzknopf::pmbutton::Click, this, &WelcomeScreen::tutorialGewuenscht);
+    connect(ui_->Schliessen, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    connect(ui_->Tutorial, &Glanzknopf::pmbutton::Click, this, &WelcomeScreen::tutorialGewuenscht);
 }
 
 }  // namespace gastrolux

@@ -6,6 +6,8 @@
 
 #include "ui_welcomescreen.h"
 
+#include <memory>
+
 namespace gastrolux {
 
 class WelcomeScreen : public FrameDialog {
@@ -17,16 +19,16 @@ public:
     /// The text as it is set when the screen is created.
     static QString willkommensText();
 
-    QLabel* textFeld() const { return ui_.Label2; }
-    Glanzknopf::pmbutton* schliessenKnopf() const { return ui_.Schliessen; }
-    Glanzknopf::pmbutton* tutorialKnopf() const { return ui_.Tutorial; }
+    QLabel* textFeld() const { return ui_->Label2; }
+    Glanzknopf::pmbutton* schliessenKnopf() const { return ui_->Schliessen; }
+    Glanzknopf::pmbutton* tutorialKnopf() const { return ui_->Tutorial; }
 
 signals:
     /// "Tutorial starten": the screen stays open behind what it opens.
     void tutorialGewuenscht();
 
 private:
-    Ui::WelcomeScreen ui_;
+    std::unique_ptr<Ui::WelcomeScreen> ui_;
 };
 
 }  // namespace gastrolux

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -28,7 +29,7 @@ public:
     /// The player chose an entry in one of the lists.
     void gewaehlt();
 
-    Ui::Form10& ui() { return ui_; }
+    Ui::Form10& ui() { return *ui_; }
     QLabel* name(int zeile) const { return namen_[zeile]; }
     QComboBox* liste(int zeile) const { return listen_[zeile]; }
 
@@ -36,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui::Form10 ui_;
+    std::unique_ptr<Ui::Form10> ui_;
     QImage hintergrund_;
     std::array<QLabel*, kLagerZeilen> namen_{};
     std::array<QComboBox*, kLagerZeilen> listen_{};

@@ -147,11 +147,11 @@ struct Partie {
         menue(w(), MenuEintrag::Optionen);
         QVERIFY(!sitzung().uhrLaeuft());
         optionen()->setSpielstandOrdner(ordner);
-        emit optionen()->ui.Command1->Click();
+        emit teil<Glanzknopf::pmbutton>(*optionen(), QStringLiteral("Command1"))->Click();
         SaveDialog* d = optionen()->speichernDialog();
         QVERIFY(d->isVisible());
-        d->ui.Text1->setText(name);
-        emit d->ui.Command1->Click();
+        teil<QLineEdit>(*d, QStringLiteral("Text1"))->setText(name);
+        emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
         QVERIFY(!d->isVisible());
     }
 };
@@ -427,11 +427,11 @@ void TestYearOfPlay::aYearPlayedSavedAndLoadedInAFreshWindow() {
     sp.dann([](QWidget* d) {
         auto* dialog = qobject_cast<LoadDialog*>(d);
         QVERIFY(dialog);
-        const auto treffer =
-            dialog->ui.List1->findItems(QStringLiteral("Ein Jahr"), Qt::MatchExactly);
+        const auto treffer = teil<QListWidget>(*dialog, QStringLiteral("List1"))
+                                 ->findItems(QStringLiteral("Ein Jahr"), Qt::MatchExactly);
         QCOMPARE(treffer.size(), 1);
-        dialog->ui.List1->setCurrentItem(treffer.first());
-        emit dialog->ui.Command1->Click();
+        teil<QListWidget>(*dialog, QStringLiteral("List1"))->setCurrentItem(treffer.first());
+        emit teil<Glanzknopf::pmbutton>(*dialog, QStringLiteral("Command1"))->Click();
     });
     emit p.start->titel()->knopf(2)->Click();
     QVERIFY(p.start->hauptfenster());

@@ -100,12 +100,13 @@ void TestOptions::theViewStopsTheClockAndShowsVersionAndEightButtons() {
     QCOMPARE(o.s->Ansicht, Ansicht::Optionen);
     QVERIFY(o.seite->isVisible());
     QCOMPARE(o.seite->geometry(), QRect(61, 88, 559, 480));
-    QCOMPARE(o.seite->ui.Label1->text(), QStringLiteral("V1.5  26.01.2001 "));
+    QCOMPARE(teil<QLabel>(*o.seite, QStringLiteral("Label1"))->text(),
+             QStringLiteral("V1.5  26.01.2001 "));
     foto(o.w.get(), QStringLiteral("options"));
-    QVERIFY(o.seite->ui.Label1->font().bold());
+    QVERIFY(teil<QLabel>(*o.seite, QStringLiteral("Label1"))->font().bold());
     const QStringList erwartet{"Spiel speichern", "Spiel laden", "Impressum",    "Hilfe",
                                "Tutorial",        "Cheats",      "Zurücktreten", "Beenden"};
-    int y = o.seite->ui.Label1->y();
+    int y = teil<QLabel>(*o.seite, QStringLiteral("Label1"))->y();
     for (int i = 0; i < 8; ++i) {
         auto* b = o.seite->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Command%1").arg(i + 1));
         QCOMPARE(b->Caption(), erwartet[i]);
@@ -131,32 +132,35 @@ void TestOptions::savingWritesReplacesAndListsByName() {
         schreibe(o.datei(QString::fromUtf8(n)), "x");
     }
     SaveDialog* d = o.seite->speichernDialog();
-    d->ui.Text1->setText(QStringLiteral("vom letzten Mal"));
+    teil<QLineEdit>(*d, QStringLiteral("Text1"))->setText(QStringLiteral("vom letzten Mal"));
     o.klick(1);
     QVERIFY(d->isVisible());
     QCOMPARE(d->geometry(), QRect(0, 0, 559, 480));
-    QCOMPARE(QApplication::focusWidget(), d->ui.Text1);
-    QCOMPARE(d->ui.Text1->text(), QStringLiteral("vom letzten Mal"));
-    QCOMPARE(eintraege(d->ui.List1), (QStringList{"anfang", "Ärger", "Bilanz", "zoo"}));
+    QCOMPARE(QApplication::focusWidget(), teil<QLineEdit>(*d, QStringLiteral("Text1")));
+    QCOMPARE(teil<QLineEdit>(*d, QStringLiteral("Text1"))->text(),
+             QStringLiteral("vom letzten Mal"));
+    QCOMPARE(eintraege(teil<QListWidget>(*d, QStringLiteral("List1"))),
+             (QStringList{"anfang", "Ärger", "Bilanz", "zoo"}));
     foto(o.w.get(), QStringLiteral("options-save"));
 
     // A name with umlauts is written as typed, silently.
     ModalPilot pilot;
     o.s->setGeld(4321.5);
-    d->ui.Text1->setText(QStringLiteral("Größter Gewinn"));
-    emit d->ui.Command1->Click();
+    teil<QLineEdit>(*d, QStringLiteral("Text1"))->setText(QStringLiteral("Größter Gewinn"));
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
     QVERIFY(!d->isVisible());
     QCOMPARE(lies(o.datei(QStringLiteral("Größter Gewinn"))), o.stand());
 
     // Over an existing name chosen from the list: replaced without a question.
     o.klick(1);
-    QCOMPARE(eintraege(d->ui.List1),
+    QCOMPARE(eintraege(teil<QListWidget>(*d, QStringLiteral("List1"))),
              (QStringList{"anfang", "Ärger", "Bilanz", "Größter Gewinn", "zoo"}));
-    d->ui.List1->setCurrentRow(1);
-    emit d->ui.List1->itemClicked(d->ui.List1->item(1));
-    QCOMPARE(d->ui.Text1->text(), QStringLiteral("Ärger"));
+    teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(1);
+    emit teil<QListWidget>(*d, QStringLiteral("List1"))
+        ->itemClicked(teil<QListWidget>(*d, QStringLiteral("List1"))->item(1));
+    QCOMPARE(teil<QLineEdit>(*d, QStringLiteral("Text1"))->text(), QStringLiteral("Ärger"));
     o.s->setGeld(17);
-    emit d->ui.Command1->Click();
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
     QCOMPARE(lies(o.datei(QStringLiteral("Ärger"))), o.stand());
     QVERIFY(pilot.gesehen.isEmpty());
     QVERIFY(o.meldungen().isEmpty());
@@ -165,8 +169,8 @@ void TestOptions::savingWritesReplacesAndListsByName() {
 
     // "Abbrechen" closes without writing.
     o.klick(1);
-    d->ui.Text1->setText(QStringLiteral("nie"));
-    emit d->ui.Command2->Click();
+    teil<QLineEdit>(*d, QStringLiteral("Text1"))->setText(QStringLiteral("nie"));
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command2"))->Click();
     QVERIFY(!d->isVisible());
     QVERIFY(!QFile::exists(o.datei(QStringLiteral("nie"))));
 }
@@ -186,10 +190,10 @@ void TestOptions::refusedNamesAreReportedAndWriteNothing() {
     Optionen o;
     SaveDialog* d = o.seite->speichernDialog();
     o.klick(1);
-    d->ui.Text1->setText(name);
+    teil<QLineEdit>(*d, QStringLiteral("Text1"))->setText(name);
     ModalPilot pilot;
     pilot.ok();
-    emit d->ui.Command1->Click();
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
     // The writer's own German reason, and the dialog stays for another name.
     QCOMPARE(o.meldungen(), QStringList{*savegame::pruefeName(name)});
     QVERIFY(d->isVisible());
@@ -214,17 +218,17 @@ void TestOptions::loadingReplacesTheGameThenOneDayPasses() {
     o.klick(2);
     QVERIFY(d->isVisible());
     QCOMPARE(d->markierung(), QString());
-    QVERIFY(d->ui.Shape1->isHidden());
+    QVERIFY(teil<QFrame>(*d, QStringLiteral("Shape1"))->isHidden());
     // It covers the options screen as the save dialog does, not centred
     // somewhere under the right-hand panel.
     QCOMPARE(d->geometry(), o.seite->speichernDialog()->geometry());
     QVERIFY(o.seite->rect().contains(d->geometry()));
-    QCOMPARE(eintraege(d->ui.List1), QStringList{"Mai"});
+    QCOMPARE(eintraege(teil<QListWidget>(*d, QStringLiteral("List1"))), QStringList{"Mai"});
     foto(o.w.get(), QStringLiteral("options-load"));
-    d->ui.List1->setCurrentRow(0);
+    teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(0);
     ModalPilot pilot(o.uhr());
     pilot.ok();
-    emit d->ui.Command1->Click();
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
 
     QCOMPARE(o.meldungen(), QStringList{optionen::geladen()});
     QCOMPARE(o.s->Datum, QDate(2003, 5, 11));
@@ -248,19 +252,20 @@ void TestOptions::aRefusedFileIsReportedAndTheGameGoesOn() {
 
     LoadDialog* d = o.seite->ladenDialog();
     o.klick(2);
-    d->ui.List1->setCurrentRow(0);
+    teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(0);
     ModalPilot pilot;
     pilot.ok();
-    emit d->ui.List1->itemDoubleClicked(d->ui.List1->item(0));
+    emit teil<QListWidget>(*d, QStringLiteral("List1"))
+        ->itemDoubleClicked(teil<QListWidget>(*d, QStringLiteral("List1"))->item(0));
     QCOMPARE(o.meldungen(), QStringList{grund});
     QCOMPARE(o.stand(), vorher);
     QVERIFY(d->isVisible());
 
     // Nothing chosen: "Laden" does nothing.
-    d->ui.List1->setCurrentRow(-1);
-    emit d->ui.Command1->Click();
+    teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(-1);
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
     QCOMPARE(o.meldungen().size(), 1);
-    emit d->ui.Command2->Click();
+    emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command2"))->Click();
     QVERIFY(!d->isVisible());
 }
 
@@ -377,12 +382,17 @@ void TestOptions::resigningShowsTheScoreAndEnds() {
         auto* e = qobject_cast<EndScreen*>(w);
         QVERIFY(e);
         foto(o.w.get(), QStringLiteral("options-resign"));
-        for (QLabel* l : {e->ui.Label7, e->ui.Label1, e->ui.Label2, e->ui.Label3, e->ui.Label4,
-                          e->ui.Label5, e->ui.Label6}) {
+        for (QLabel* l : {teil<QLabel>(*e, QStringLiteral("Label7")),
+                          teil<QLabel>(*e, QStringLiteral("Label1")),
+                          teil<QLabel>(*e, QStringLiteral("Label2")),
+                          teil<QLabel>(*e, QStringLiteral("Label3")),
+                          teil<QLabel>(*e, QStringLiteral("Label4")),
+                          teil<QLabel>(*e, QStringLiteral("Label5")),
+                          teil<QLabel>(*e, QStringLiteral("Label6"))}) {
             labels << l->text();
         }
         QVERIFY(!e->close());  // only "Beenden" leads out
-        emit e->ui.Command1->Click();
+        emit teil<Glanzknopf::pmbutton>(*e, QStringLiteral("Command1"))->Click();
     });
     o.klick(7);
     QCOMPARE(labels, (QStringList{"Firmenerfolg", "Anzahl Filialen: 2",
@@ -431,14 +441,14 @@ void TestOptions::cheats() {
     ModalPilot pilot(o.uhr());
     pilot.dann([&](QWidget* w) {
         QCOMPARE(w, d);
-        d->ui.Text1->setText(code);
+        teil<QLineEdit>(*d, QStringLiteral("Text1"))->setText(code);
         foto(o.w.get(), QStringLiteral("options-cheat"));
         // Returns once the message (answered below) is closed.
-        emit d->ui.Command1->Click();
+        emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
         offenNachher = d->isVisible();
-        textNachher = d->ui.Text1->text();
+        textNachher = teil<QLineEdit>(*d, QStringLiteral("Text1"))->text();
         if (offenNachher) {
-            emit d->ui.Command2->Click();
+            emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command2"))->Click();
         }
     });
     if (!meldung.isEmpty()) {
@@ -459,7 +469,7 @@ void TestOptions::cheats() {
     QCOMPARE(pilot.mitLaufenderUhr, 0);
     QVERIFY(!o.sitzung->uhrLaeuft());
     // Next time the code is still there.
-    QCOMPARE(d->ui.Text1->text(), code);
+    QCOMPARE(teil<QLineEdit>(*d, QStringLiteral("Text1"))->text(), code);
 }
 
 void TestOptions::helpAndTutorialOpenTheViewer() {

@@ -67,7 +67,7 @@ ModalPilot::Aktion waehle(const QString& name, bool* mitRahmen = nullptr,
         auto* d = qobject_cast<LoadDialog*>(w);
         QVERIFY(d);
         if (mitRahmen) {
-            *mitRahmen = d->ui.Shape1->isVisible();
+            *mitRahmen = teil<QFrame>(*d, QStringLiteral("Shape1"))->isVisible();
         }
         const QString fotos = qEnvironmentVariable("GASTROLUX_SCREENSHOTS");
         if (!fotos.isEmpty()) {
@@ -81,10 +81,11 @@ ModalPilot::Aktion waehle(const QString& name, bool* mitRahmen = nullptr,
         if (markierung) {
             *markierung = d->markierung();
         }
-        const auto treffer = d->ui.List1->findItems(name, Qt::MatchExactly);
+        const auto treffer =
+            teil<QListWidget>(*d, QStringLiteral("List1"))->findItems(name, Qt::MatchExactly);
         QCOMPARE(treffer.size(), 1);
-        d->ui.List1->setCurrentItem(treffer.first());
-        emit d->ui.Command1->Click();
+        teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentItem(treffer.first());
+        emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
     };
 }
 
@@ -162,7 +163,7 @@ void TestTitleLoad::aRefusedFileKeepsTheTitleScreen() {
     pilot.dann([&](QWidget* w) {
         waehle(QStringLiteral("kaputt"))(w);
         nochOffen = w->isVisible();
-        emit qobject_cast<LoadDialog*>(w)->ui.Command2->Click();
+        emit teil<Glanzknopf::pmbutton>(*w, QStringLiteral("Command2"))->Click();
     });
     emit t.start->titel()->knopf(2)->Click();
     QCOMPARE(t.hinweise, QStringList{grund});
