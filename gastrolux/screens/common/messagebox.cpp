@@ -167,6 +167,8 @@ void MessageBox::zeige(const QString& text) {
             stadt_->verstecken();
         }
     }
+    // The still picture and the hidden map reach the screen before the box
+    // takes its darkened backdrop from it.
     QCoreApplication::processEvents();
 
     // The city already gave way to its still picture above.

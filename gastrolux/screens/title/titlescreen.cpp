@@ -62,12 +62,15 @@ void TitleScreen::zeigeWarten(const QString& text) {
     balken_->setBreite(1);
     balken_->show();
     repaint();
+    // The setup that follows holds the event loop: the waiting text must be on
+    // the screen before it starts.
     QCoreApplication::processEvents();
 }
 
 void TitleScreen::fortschritt(int k, double einheit) {
     balken_->setBreite(static_cast<int>(k * einheit));
     balken_->repaint();
+    // Each step of the bar reaches the screen while the setup still runs.
     QCoreApplication::processEvents();
 }
 
