@@ -16,7 +16,7 @@ inline constexpr int kGebaeudeBilder = 10;
 /// The largest city file read. 999 records of three short numbers take some
 /// 24 KB; the limit leaves room for blanks around the numbers and refuses
 /// anything else before it is read into memory.
-inline constexpr qint64 kMaxStadtdateiBytes = 1024 * 1024;
+inline constexpr qint64 kMaxStadtdateiBytes = qint64{1024} * 1024;
 
 /// Path of the city file below the program's folder.
 QString stadtdateiPfad(const QString& programmOrdner);

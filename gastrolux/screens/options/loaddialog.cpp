@@ -82,7 +82,8 @@ void LoadDialog::showEvent(QShowEvent* event) {
     if (isWindow()) {
         QDialog::showEvent(event);
     } else {
-        QWidget::showEvent(event);
+        // Past QDialog on purpose: its show would centre the dialog.
+        QWidget::showEvent(event);  // NOLINT(bugprone-parent-virtual-call)
     }
 }
 
