@@ -17,7 +17,7 @@ namespace rtf {
 /// screenshots (some 100 to 300 KB each in RTF's hex), and even the costliest
 /// file of this size (a format change for every letter) is read and laid out
 /// in a few seconds.
-inline constexpr qint64 kMaxDokumentBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxDokumentBytes = qint64{4} * 1024 * 1024;
 
 /// A new document holding the RTF file at `path`. Only a regular file is read,
 /// without ever waiting on a pipe or a device, and only up to

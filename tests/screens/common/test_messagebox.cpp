@@ -71,7 +71,7 @@ QColor pixel(QWidget* w, QPoint p) {
 /// Runs `imKasten` once a modal box is open (the box itself lets events run
 /// before it opens, so the timer keeps looking), then presses its "OK".
 /// Nothing in `imKasten` may return early, or the box would stay open.
-void beiOffenemKasten(std::function<void(QWidget* modal)> imKasten) {
+void beiOffenemKasten(const std::function<void(QWidget* modal)>& imKasten) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     auto versuche = std::make_shared<int>(0);
