@@ -326,6 +326,24 @@ void TestRtfReader::wordProcessorFiles_data() {
                                     u"zentriert| 1.\tZwiebeln schneiden| 2.\tSoße kochen|Tag|"
                                     u"Gericht|Montag|Gulasch|Ein Bild: \uFFFC|Ende."_qs
                                  << u"Köche"_qs << 1 << 1;
+    QTest::newRow("LibreOffice, aus HTML")
+        << fixture("libreoffice_speisekarte.rtf")
+        << u"Speisekarte des Hauses „Zur Linde“|Liebe Gäste, wir "
+           u"freuen uns, Sie in unserem Restaurant begrüßen zu "
+           u"dürfen. Unsere Küche kocht täglich frisch und mit "
+           u"Zutaten aus der Region. Fragen Sie nach unserem "
+           u"Tagesgericht!|Vorspeisen|•\tTomatensuppe mit "
+           u"Basilikum |•\tGemischter Salat mit Kürbiskernöl "
+           u"|•\tRäucherlachs auf Reibekuchen |Hauptgerichte|"
+           u"Gericht|Beilage|Preis|Schweinebraten|Knödel und "
+           u"Rotkohl|12,50 €|Forelle Müllerin|Salzkartoffeln|"
+           u"14,90 €|Käsespätzle|Röstzwiebeln, Salat|9,80 €|"
+           u"Nachspeisen| 1.\tApfelstrudel mit Vanillesoße | "
+           u"2.\tRote Grütze |Bewertung unserer Gäste: \uFFFC|"
+           u"Preise inklusive 19 % Mehrwertsteuer. Änderungen "
+           u"vorbehalten.|Öffnungszeiten: Dienstag bis Sonntag, "
+           u"11–22 Uhr. Montag Ruhetag."_qs
+        << u"täglich frisch"_qs << 1 << 1;
     QTest::newRow("WordPad") << fixture("wordpad.rtf")
                              << u"Einkaufsliste für Köche|Wir brauchen dringend folgende Dinge:|"
                                 u"•\tZwiebeln – 5 kg|•\tMehl für 12,50 €|Gruß, die Küche"_qs
