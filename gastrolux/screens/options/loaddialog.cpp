@@ -1,11 +1,14 @@
 #include "gastrolux/screens/options/loaddialog.h"
 
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/savegamepeek.h"
 #include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/pictures.h"
 
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace gastrolux {
 
@@ -21,7 +24,9 @@ LoadDialog::LoadDialog(const QString& programmOrdner, QWidget* parent, bool fens
     hintergrund_ = geschaeftsHintergrund(programmOrdner);
     ordner_ = savegame::spielstandOrdner(programmOrdner);
     ui.Shape1->hide();
+    ui.Details->hide();
     connect(ui.List1, &QListWidget::itemDoubleClicked, this, &LoadDialog::laden);
+    connect(ui.List1, &QListWidget::itemSelectionChanged, this, &LoadDialog::zeigeDetails);
     connect(ui.Command1, &Glanzknopf::pmbutton::Click, this, &LoadDialog::laden);
     connect(ui.Command2, &Glanzknopf::pmbutton::Click, this, [this] {
         fertig();
@@ -45,6 +50,31 @@ void LoadDialog::zeigen() {
     show();
     raise();
     ui.List1->setFocus();
+}
+
+void LoadDialog::zeigeDetails() {
+    // Only the chosen file is looked into: a list of hundreds opens at once.
+    const QList<QListWidgetItem*> gewaehlt = ui.List1->selectedItems();
+    ui.Details->setVisible(!gewaehlt.isEmpty());
+    if (gewaehlt.isEmpty()) {
+        return;
+    }
+    if (!arbeit_) {
+        arbeit_ = makeGameState();
+    }
+    const QString name = gewaehlt.first()->text();
+    const savegame::BlickTexte t = savegame::blickTexte(savegame::blick(ordner_, name, *arbeit_));
+    ui.DetailName->setText(name);
+    const std::pair<QLabel*, QString> zeilen[] = {
+        {ui.DetailDatum, t.datum},       {ui.DetailGeld, t.geld},
+        {ui.DetailFilialen, t.filialen}, {ui.DetailGespeichert, t.geschrieben},
+        {ui.DetailZustand, t.zustand},   {ui.DetailGrund, t.grund}};
+    for (const auto& [label, text] : zeilen) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
+    // Wrapped lines take their height now, not at the next round of events.
+    ui.Details->layout()->activate();
 }
 
 void LoadDialog::fertig() {

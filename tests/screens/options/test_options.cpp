@@ -85,6 +85,7 @@ private slots:
     void loadingReplacesTheGameThenOneDayPasses();
     void aRefusedFileIsReportedAndTheGameGoesOn();
     void loadWithNothingChosenDoesNothing();
+    void theChosenSavegameShowsWhatItHolds();
     void aFileWithoutItsEndMarkerLoadsWithoutTheMessage();
     void creditsStartTheClock();
     void quitAnsweredNoChangesNothing();
@@ -262,6 +263,55 @@ void TestOptions::aRefusedFileIsReportedAndTheGameGoesOn() {
     QCOMPARE(o.meldungen().size(), 1);
     emit d->ui.Command2->Click();
     QVERIFY(!d->isVisible());
+}
+
+void TestOptions::theChosenSavegameShowsWhatItHolds() {
+    Optionen o;
+    o.s->Datum = QDate(2003, 5, 10);
+    o.s->setGeld(12345.5);
+    neueFiliale(*o.s, QStringLiteral("Zum Löwen"));
+    neueFiliale(*o.s, QStringLiteral("Zur Post"));
+    QString fehler;
+    QVERIFY2(savegame::speichere(*o.s, o.ordner.path(), QStringLiteral("Mai"), fehler),
+             qPrintable(fehler));
+    QByteArray kurz = o.stand();
+    kurz.truncate(kurz.size() / 2);
+    schreibe(o.datei(QStringLiteral("halb")), kurz);
+    const auto probe = makeGameState();
+    const QString grund = savegame::lade(*probe, o.datei(QStringLiteral("halb"))).fehler;
+
+    LoadDialog* d = o.seite->ladenDialog();
+    o.klick(2);
+    QCOMPARE(eintraege(d->ui.List1), (QStringList{"halb", "Mai"}));
+    QVERIFY(d->ui.Details->isHidden());  // nothing chosen yet
+
+    d->ui.List1->setCurrentRow(1);
+    QVERIFY(d->ui.Details->isVisible());
+    QCOMPARE(d->ui.DetailName->text(), u"Mai"_qs);
+    QCOMPARE(d->ui.DetailDatum->text(), u"Spieldatum: 10.05.2003"_qs);
+    QCOMPARE(d->ui.DetailGeld->text(), u"Geld: 12345,5 $"_qs);
+    QCOMPARE(d->ui.DetailFilialen->text(),
+             QStringLiteral("Filialen: %1").arg(o.s->FilialenAnzahl + 1));
+    QVERIFY2(d->ui.DetailGespeichert->text().startsWith(
+                 u"Gespeichert am "_qs + QDate::currentDate().toString(u"dd.MM.yyyy"_qs)),
+             qPrintable(d->ui.DetailGespeichert->text()));
+    QVERIFY(d->ui.DetailZustand->isHidden());
+    QVERIFY(d->ui.DetailGrund->isHidden());
+    foto(o.w.get(), QStringLiteral("options-load-details"));
+
+    // The file the reader refuses says so, with the reader's reason.
+    d->ui.List1->setCurrentRow(0);
+    QCOMPARE(d->ui.DetailName->text(), u"halb"_qs);
+    QVERIFY(d->ui.DetailZustand->isVisible());
+    QCOMPARE(d->ui.DetailZustand->text(), u"beschädigt"_qs);
+    QCOMPARE(d->ui.DetailGrund->text(), grund);
+    for (QLabel* l : {d->ui.DetailDatum, d->ui.DetailGeld, d->ui.DetailFilialen}) {
+        QVERIFY(l->isHidden());
+    }
+    foto(o.w.get(), QStringLiteral("options-load-beschaedigt"));
+
+    d->ui.List1->clearSelection();
+    QVERIFY(d->ui.Details->isHidden());
 }
 
 void TestOptions::loadWithNothingChosenDoesNothing() {
