@@ -108,7 +108,8 @@ void MainWindow::baueRahmen() {
     modal_->setStadt(stadt_);
     connect(stadt_, &CityView::beendenAngefordert, this, &MainWindow::beenden);
     meldungsBox_ = std::make_unique<MessageBox>(this, s_, *modal_, stadt_, mitte_);
-    berichtFlow_ = std::make_unique<ReportFlow>(this, *modal_, bericht_, ordner_);
+    // Verlauf: the report's charts read the history the state keeps.
+    berichtFlow_ = std::make_unique<ReportFlow>(this, *modal_, bericht_, ordner_, s_);
 
     top_ = new TopBar(ordner_, this);
     top_->move(60, 0);
