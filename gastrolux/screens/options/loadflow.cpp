@@ -3,6 +3,7 @@
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/frame/mainwindow.h"
 #include "gastrolux/screens/frame/screenhost.h"
 #include "gastrolux/screens/options/loaddialog.h"
@@ -27,6 +28,12 @@ bool ladeInsSpiel(MainWindow& w, const QString& pfad, bool vomTitel) {
     if (!e.ok) {
         w.host().meldung(e.fehler);
         return false;
+    }
+    // Verlauf: the history beside the savegame replaces the game's, before the
+    // day below can settle a month into it; a broken one is left out with a
+    // line in the status bar, and the load goes on.
+    if (const auto grund = verlauf::ladeNeben(pfad, w.state().verlauf)) {
+        w.status()->setText(*grund);
     }
     for (Bereich b : kAlles) {
         w.host().geaendert(b);

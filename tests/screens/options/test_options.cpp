@@ -3,6 +3,7 @@
 // cheat entry.
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/frame/topbar.h"
 #include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/options/cheatdialog.h"
@@ -86,6 +87,7 @@ private slots:
     void aRefusedFileIsReportedAndTheGameGoesOn();
     void loadWithNothingChosenDoesNothing();
     void theChosenSavegameShowsWhatItHolds();
+    void theHistoryTravelsWithTheSavegame();
     void aFileWithoutItsEndMarkerLoadsWithoutTheMessage();
     void creditsStartTheClock();
     void quitAnsweredNoChangesNothing();
@@ -161,8 +163,12 @@ void TestOptions::savingWritesReplacesAndListsByName() {
     QCOMPARE(lies(o.datei(QStringLiteral("Ärger"))), o.stand());
     QVERIFY(pilot.gesehen.isEmpty());
     QVERIFY(o.meldungen().isEmpty());
-    // Nothing half-written is left beside the savegames.
-    QCOMPARE(o.dateien().size(), 5);
+    // Nothing half-written is left beside the savegames; each game saved has
+    // its history beside it.
+    QStringList dateien = o.dateien();
+    dateien.sort();
+    QCOMPARE(dateien, (QStringList{"Bilanz.sav", "Größter Gewinn.sav", "Größter Gewinn.verlauf",
+                                   "anfang.sav", "zoo.sav", "Ärger.sav", "Ärger.verlauf"}));
 
     // "Abbrechen" closes without writing.
     o.klick(1);
@@ -312,6 +318,50 @@ void TestOptions::theChosenSavegameShowsWhatItHolds() {
 
     d->ui.List1->clearSelection();
     QVERIFY(d->ui.Details->isHidden());
+}
+
+void TestOptions::theHistoryTravelsWithTheSavegame() {
+    Optionen o;
+    o.s->Datum = QDate(2003, 5, 10);  // the day after a load settles no month
+    VerlaufMonat m;
+    m.monat = QDate(2003, 4, 1);
+    m.geld = 12345;
+    m.gaeste = 845;
+    o.s->verlauf.anhaengen(m);
+    const Verlauf gespeichert = o.s->verlauf;
+    o.klick(1);
+    SaveDialog* sd = o.seite->speichernDialog();
+    sd->ui.Text1->setText(QStringLiteral("Mai"));
+    emit sd->ui.Command1->Click();
+    QCOMPARE(lies(o.ordner.filePath(QStringLiteral("Mai.verlauf"))), verlauf::kodiere(gespeichert));
+
+    auto lade = [&] {
+        o.s->verlauf.leeren();
+        o.s->verlauf.anhaengen(VerlaufMonat{});
+        LoadDialog* d = o.seite->ladenDialog();
+        o.klick(2);
+        d->ui.List1->setCurrentRow(0);
+        ModalPilot pilot(o.uhr());
+        pilot.ok();
+        emit d->ui.Command1->Click();
+        QCOMPARE(o.meldungen().last(), optionen::geladen());
+    };
+    lade();
+    QVERIFY(o.s->verlauf == gespeichert);
+
+    // A broken history does not keep the game from loading; a line in the
+    // status bar says why the charts start empty.
+    schreibe(o.ordner.filePath(QStringLiteral("Mai.verlauf")), "Gastrolux-Verlauf 9\r\n");
+    lade();
+    QVERIFY(o.s->verlauf.leer());
+    QCOMPARE(o.w->status()->text(),
+             u"Der Verlauf „Mai.verlauf“ wird nicht gezeigt: Sie hat die "
+             u"Fassung 9, dieses Spiel liest bis Fassung 1."_qs);
+
+    // A game saved before there were histories starts an empty one.
+    QVERIFY(QFile::remove(o.ordner.filePath(QStringLiteral("Mai.verlauf"))));
+    lade();
+    QVERIFY(o.s->verlauf.leer());
 }
 
 void TestOptions::loadWithNothingChosenDoesNothing() {
