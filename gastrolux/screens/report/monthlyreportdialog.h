@@ -22,7 +22,8 @@ class MonthlyReportDialog : public FrameDialog {
     Q_OBJECT
 
 public:
-    static constexpr QSize kGroesse{484, 361};
+    /// 484 x 361 and one more row of buttons, for "Verlauf".
+    static constexpr QSize kGroesse{484, 407};
     /// What closed the report.
     enum Ergebnis { Schliessen = QDialog::Accepted, WichtigeMeldungen = 2, Verlauf = 3 };
 

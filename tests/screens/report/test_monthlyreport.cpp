@@ -9,6 +9,7 @@
 
 #include "gastrolux/model/newworld.h"
 #include "glanzknopf/pmbutton.h"
+#include "screens/screentest.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -278,7 +279,7 @@ void TestMonthlyReport::historyOpensFromTheReportAndLeadsBack() {
     CityView stadt(*s, &schirm);
     stadt.hide();
     schirm.show();
-    const Monatsbericht b = monat(false);
+    const Monatsbericht b = monat(true);
     ModalRunner modal(*s, host);
     modal.setStadt(&stadt);
     ReportFlow flow(&schirm, modal, b, QString(), *s);
@@ -289,6 +290,7 @@ void TestMonthlyReport::historyOpensFromTheReportAndLeadsBack() {
         {flow.bericht(),
          [&] {
              uhr << host.laeuft;
+             test::foto(flow.bericht(), QStringLiteral("monatsbericht"));
              klick(flow.bericht()->verlaufKnopf());
          }},
         {flow.verlauf(),
