@@ -28,14 +28,33 @@ for corpus in tests/fuzz/corpus/*/; do
 done
 cmake --build build/fuzz --target "${targets[@]/#/fuzz_}"
 
+# Seconds one input may take before it counts as a hang. The readers of the
+# help documents lay out what they read: the slowest input of the largest
+# size they are fuzzed at (a table of 2000 cells in 64 KB) takes some 2.5 s
+# with the sanitizers, a reading or layout that grows faster than the file
+# far more. The other readers need well under a second for their largest
+# files. libFuzzer's own default would wait 20 minutes.
+timeout_for() {
+    case "$1" in
+        rtf | rtflayout) echo 10 ;;
+        *) echo 30 ;;
+    esac
+}
+
 for t in "${targets[@]}"; do
     work="build/fuzz/work/$t"
     artifacts="build/fuzz/artifacts/$t"
     mkdir -p "$work" "$artifacts"
-    echo "fuzz: $t for $seconds s"
+    # Inputs as long as the largest file of the committed corpus (links
+    # followed: the corpus holds the game's own help and city files), so that
+    # the fuzzer mutates the real files whole instead of cutting them short.
+    max_len=$(find -L "tests/fuzz/corpus/$t" -type f -printf '%s\n' | sort -n | tail -n 1)
+    timeout=$(timeout_for "$t")
+    echo "fuzz: $t for $seconds s (inputs up to $max_len bytes, $timeout s each at most)"
     log="build/fuzz/$t.log"
     status=0
     nice -n 19 "build/fuzz/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+        -max_len="$max_len" -timeout="$timeout" \
         -dict="tests/fuzz/$t.dict" -artifact_prefix="$artifacts/" \
         "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
     grep -E '^(stat::|#[0-9]+[[:space:]]+DONE)' "$log" || true

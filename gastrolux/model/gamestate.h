@@ -12,6 +12,7 @@
 
 #include "gastrolux/model/ansicht.h"
 #include "gastrolux/model/dynamicvalue.h"
+#include "gastrolux/model/verlauf.h"
 
 #include <QDate>
 #include <QString>
@@ -242,6 +243,9 @@ public:
     std::array<MoebelKatalog, kQualitaetsStufen> StuhlKatalog;
     std::array<MoebelKatalog, kQualitaetsStufen> TischKatalog;
     std::array<AltMoebel, kMaxAltMoebel> AltMoebelListe;
+
+    /// The chain's months so far; kept in a file of its own beside the savegame.
+    Verlauf verlauf;
 
     /// The branch the branch screens show.
     Filiale& aktFiliale() { return Filialen[AktFiliale]; }

@@ -33,6 +33,13 @@ struct HausTexte {
     QString kaufpreis;  ///< "Kaufpreis: 65402 $"
 };
 
+/// The longest name the name dialogs take for a branch or a warehouse, in
+/// characters. Thirty letters of ordinary text still show whole where a name
+/// stands in full: the overview's headings ("Zufriedenheit der Gäste von ..."),
+/// the warehouse list and the branch choices beside it (the top bar ends a
+/// longer name in "…"). A savegame line would hold 1000.
+inline constexpr int kMaxHausName = 30;
+
 /// The name dialogs the rent and buy rules open in the middle.
 struct NamensDialoge {
     /// The restaurant name dialog; nothing when "Abbrechen" was pressed.

@@ -110,4 +110,8 @@ LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& da
 /// the clock step after a load is the caller's.
 LadeErgebnis lade(GameState& ziel, const QString& pfad);
 
+/// The reading part of lade: the bytes of the savegame file at `pfad` into
+/// `inhalt`, with the same checks; the German reason when it is refused.
+std::optional<QString> leseDatei(const QString& pfad, QByteArray& inhalt);
+
 }  // namespace gastrolux::savegame

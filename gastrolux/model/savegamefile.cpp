@@ -266,33 +266,14 @@ QStringList spielstaendeIn(const QString& ordner) {
     return namen;
 }
 
-bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler) {
-    if (const auto nein = pruefeName(name)) {
-        fehler = *nein;
-        return false;
-    }
-    const std::optional<QByteArray> bytes = kodiere(s, fehler);
-    if (!bytes) {
-        return false;
-    }
-    auto ordnerFehlt = [&](int nummer) {
-        fehler =
-            QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
-                .arg(QDir::toNativeSeparators(ordner), systemFehlerText(nummer));
-        return false;
-    };
+std::optional<Schreibfehler> schreibeSicher(const QString& ordner, const QString& datei,
+                                            QByteArrayView bytes) {
     std::error_code ec;
     std::filesystem::create_directories(QFile::encodeName(ordner).toStdString(), ec);
     if (ec) {
-        return ordnerFehlt(ec.value());
+        return Schreibfehler{true, ec.value()};
     }
-
-    const QString datei = name + kEndung;
-    auto scheitern = [&](int nummer) {
-        fehler = QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
-                     .arg(datei, systemFehlerText(nummer));
-        return false;
-    };
+    auto scheitern = [](int nummer) { return Schreibfehler{false, nummer}; };
     // Everything below happens relative to the folder opened once.
     const Datei ord(
         ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -314,7 +295,7 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
         ::unlinkat(ord.fd(), tmp.constData(), 0);
         return scheitern(grund);
     };
-    if ((nummer = detail::schreibeAlles(f.fd(), *bytes)) != 0) {
+    if ((nummer = detail::schreibeAlles(f.fd(), bytes)) != 0) {
         return verwerfen(nummer);
     }
     if (::fsync(f.fd()) != 0) {
@@ -323,10 +304,10 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
     if ((nummer = f.schliesse()) != 0) {
         return verwerfen(nummer);
     }
-    // rename(2) replaces the name itself and never follows it: where
-    // "<name>.sav" is a link, the link gives way to the new regular file, and
-    // whatever it pointed to stays as it was. A savegame is always a regular
-    // file in the save folder.
+    // rename(2) replaces the name itself and never follows it: where the
+    // file's name is a link, the link gives way to the new regular file, and
+    // whatever it pointed to stays as it was. What the game writes is always
+    // a regular file in the save folder.
     if (::renameat(ord.fd(), tmp.constData(), ord.fd(), QFile::encodeName(datei).constData()) !=
         0) {
         return verwerfen(errno);
@@ -335,66 +316,81 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
     if (::fsync(ord.fd()) != 0) {
         return scheitern(errno);
     }
-    return true;
+    return std::nullopt;
+}
+
+bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler) {
+    if (const auto nein = pruefeName(name)) {
+        fehler = *nein;
+        return false;
+    }
+    const std::optional<QByteArray> bytes = kodiere(s, fehler);
+    if (!bytes) {
+        return false;
+    }
+    const QString datei = name + kEndung;
+    const auto f = schreibeSicher(ordner, datei, *bytes);
+    if (!f) {
+        return true;
+    }
+    fehler =
+        f->ordner
+            ? QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
+                  .arg(QDir::toNativeSeparators(ordner), systemFehlerText(f->nummer))
+            : QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
+                  .arg(datei, systemFehlerText(f->nummer));
+    return false;
 }
 
 LadeErgebnis lade(GameState& ziel, const QString& pfad) {
-    const QString name = QFileInfo(pfad).fileName();
-    auto abgelehnt = [&](const QString& text) {
+    QByteArray inhalt;
+    if (auto fehler = leseDatei(pfad, inhalt)) {
         LadeErgebnis e;
-        e.fehler = text;
+        e.fehler = std::move(*fehler);
         return e;
-    };
-    auto nichtOeffnen = [&](int nummer) {
-        return abgelehnt(QStringLiteral("Der Spielstand „%1“ kann nicht geöffnet werden: %2")
-                             .arg(name, systemFehlerText(nummer)));
-    };
-    auto nichtLesen = [&](int nummer) {
-        return abgelehnt(QStringLiteral("Der Spielstand „%1“ kann nicht gelesen werden: %2")
-                             .arg(name, systemFehlerText(nummer)));
-    };
-    const QString keineDatei = QStringLiteral(
-                                   "Der Spielstand „%1“ ist keine gewöhnliche Datei und wird "
-                                   "nicht gelesen.")
-                                   .arg(name);
+    }
+    return dekodiere(ziel, inhalt, QFileInfo(pfad).fileName());
+}
 
-    // A savegame may be a link; what counts is what it leads to, and that must
+std::optional<Lesefehler> leseSicher(const QString& pfad, qint64 maxBytes, QByteArray& inhalt) {
+    auto fehler = [](Lesefehler::Art art, int nummer = 0) { return Lesefehler{art, nummer, 0}; };
+    // A file may be a link; what counts is what it leads to, and that must
     // be a regular file: a device or a pipe would never end or never answer.
     // It is looked at before it is opened, since opening a device may do
     // something, and again once it is open, in case it was swapped meanwhile.
     const QByteArray p = QFile::encodeName(pfad);
     struct stat st {};
     if (::stat(p.constData(), &st) != 0) {
-        return nichtOeffnen(errno);
+        return fehler(Lesefehler::Oeffnen, errno);
     }
     if (!S_ISREG(st.st_mode)) {
-        return abgelehnt(keineDatei);
+        return fehler(Lesefehler::KeineDatei);
     }
     // O_NONBLOCK: a file on a disk reads the same with it, and a kernel file
     // that would wait for data (such as /proc/kmsg) fails at once instead.
     const Datei f(::open(p.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!f) {
-        return nichtOeffnen(errno);
+        return fehler(Lesefehler::Oeffnen, errno);
     }
     if (::fstat(f.fd(), &st) != 0) {
-        return nichtLesen(errno);
+        return fehler(Lesefehler::Lesen, errno);
     }
     if (!S_ISREG(st.st_mode)) {
-        return abgelehnt(keineDatei);
+        return fehler(Lesefehler::KeineDatei);
     }
-    if (st.st_size > kMaxDateiGroesse) {
-        return abgelehnt(zuGross(name, st.st_size));
+    if (st.st_size > maxBytes) {
+        return Lesefehler{Lesefehler::ZuGross, 0, st.st_size};
     }
     // Never more than one byte beyond the limit, should the file grow while
     // it is read: the reader refuses it then.
-    QByteArray inhalt(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    inhalt = QByteArray(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == inhalt.size()) {
-            if (inhalt.size() > kMaxDateiGroesse) {
+            if (inhalt.size() > maxBytes) {
                 break;
             }
-            inhalt.resize(std::min<qsizetype>(2 * inhalt.size(), kMaxDateiGroesse + 1));
+            inhalt.resize(std::min<qsizetype>(2 * inhalt.size(), maxBytes + 1));
         }
         const ssize_t n =
             ::read(f.fd(), inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
@@ -402,7 +398,7 @@ LadeErgebnis lade(GameState& ziel, const QString& pfad) {
             if (errno == EINTR) {
                 continue;
             }
-            return nichtLesen(errno);
+            return fehler(Lesefehler::Lesen, errno);
         }
         if (n == 0) {
             break;
@@ -410,7 +406,30 @@ LadeErgebnis lade(GameState& ziel, const QString& pfad) {
         gelesen += n;
     }
     inhalt.truncate(gelesen);
-    return dekodiere(ziel, inhalt, name);
+    return std::nullopt;
+}
+
+std::optional<QString> leseDatei(const QString& pfad, QByteArray& inhalt) {
+    const auto f = leseSicher(pfad, kMaxDateiGroesse, inhalt);
+    if (!f) {
+        return std::nullopt;
+    }
+    const QString name = QFileInfo(pfad).fileName();
+    switch (f->art) {
+        case Lesefehler::Oeffnen:
+            return QStringLiteral("Der Spielstand „%1“ kann nicht geöffnet werden: %2")
+                .arg(name, systemFehlerText(f->nummer));
+        case Lesefehler::Lesen:
+            return QStringLiteral("Der Spielstand „%1“ kann nicht gelesen werden: %2")
+                .arg(name, systemFehlerText(f->nummer));
+        case Lesefehler::KeineDatei:
+            return QStringLiteral(
+                       "Der Spielstand „%1“ ist keine gewöhnliche Datei und wird nicht gelesen.")
+                .arg(name);
+        case Lesefehler::ZuGross:
+            break;
+    }
+    return zuGross(name, f->groesse);
 }
 
 }  // namespace gastrolux::savegame

@@ -1,10 +1,46 @@
-// The system calls below the savegame's file operations, open to the tests:
+// The file operations below the savegame, shared with the other files the game
+// keeps in the save folder, and the system calls below them, open to the tests:
 // a disk that fills up or a write that fails cannot be had on demand.
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
+
+#include <optional>
 
 #include <sys/types.h>
+
+namespace gastrolux::savegame {
+
+/// Why schreibeSicher failed: the folder could not be made (`ordner`), or the
+/// file could not be written; with the errno.
+struct Schreibfehler {
+    bool ordner = false;
+    int nummer = 0;
+};
+
+/// Writes `bytes` as the file `datei` into the folder `ordner`, replacing an
+/// older one. A missing folder is made; the bytes go into a new file of a
+/// fresh name (O_EXCL, so never through a link planted there), which is
+/// synced, renamed over `datei` and the folder synced: a failure or a crash
+/// at any moment leaves either the older or the new file. A `datei` that is a
+/// link is replaced by the regular file.
+std::optional<Schreibfehler> schreibeSicher(const QString& ordner, const QString& datei,
+                                            QByteArrayView bytes);
+
+/// Why leseSicher failed, with the errno or the file's size.
+struct Lesefehler {
+    enum Art { Oeffnen, Lesen, KeineDatei, ZuGross } art = Oeffnen;
+    int nummer = 0;
+    qint64 groesse = 0;
+};
+
+/// Reads the file at `pfad` into `inhalt`: a link is followed, but only a
+/// regular file is read, without ever waiting on a pipe or a device, and only
+/// up to `maxBytes` (a larger file is refused unread).
+std::optional<Lesefehler> leseSicher(const QString& pfad, qint64 maxBytes, QByteArray& inhalt);
+
+}  // namespace gastrolux::savegame
 
 namespace gastrolux::savegame::detail {
 

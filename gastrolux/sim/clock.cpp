@@ -130,6 +130,7 @@ void Spieluhr::monatsende() {
     }
     host_.uhrStopp();
     Rechne(s_, host_, rnd_, bank_, bericht_);
+    s_.verlauf.anhaengen(bericht_.zahlen);
     host_.stadtVerstecken();
     host_.zeigeMonatsbericht();
     host_.uhrStart();

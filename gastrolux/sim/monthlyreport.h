@@ -3,6 +3,8 @@
 // settlement. Before the first settlement they hold the report's initial texts.
 #pragma once
 
+#include "gastrolux/model/verlauf.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ struct Monatsbericht {
     bool zufriedenheitSichtbar = true;                 ///< satisfaction bar visible
     QStringList meldungen;                             ///< the messages list, in order
     bool meldungenKnopfSichtbar = true;                ///< "Wichtige Meldungen" visible
+    VerlaufMonat zahlen;                               ///< the month in numbers, for the history
 };
 
 }  // namespace gastrolux

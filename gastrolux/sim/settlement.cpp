@@ -52,18 +52,29 @@ void abnutzen(Abrechnung& a) {
     }
 }
 
+/// Rent and salaries of one branch, whole $.
+double filialKosten(const GameState& s, const Filiale& f) {
+    double k = 0;
+    if (f.HausNr >= 0 && f.HausNr < kMaxHaeuser) {
+        k += s.Haeuser[f.HausNr].Miete;
+    }
+    for (int j = 0; j < f.angestellte(); ++j) {
+        k += f.Angestellte[j].Gehalt;
+    }
+    return k;
+}
+
 void kostenErmitteln(Abrechnung& a) {
+    // Whole dollars all: the sum is exact in any order.
     double k = 0;
     for (int i = 0; i < a.anzahl; ++i) {
-        const Filiale& f = a.s.Filialen[i];
-        if (f.HausNr >= 0 && f.HausNr < kMaxHaeuser) {
-            k += a.s.Haeuser[f.HausNr].Miete;
-        }
-        for (int j = 0; j < f.angestellte(); ++j) {
-            k += f.Angestellte[j].Gehalt;
-        }
+        const double eigene = filialKosten(a.s, a.s.Filialen[i]);
+        a.bericht.zahlen.filialen[size_t(i)].kosten = eigene;
+        k += eigene;
     }
     a.kosten = k;
+    a.bericht.zahlen.kosten = k;
+    a.bericht.zahlen.ergebnis = -k;
     a.bericht.PK = formatZahl(k);
     a.bericht.EA = formatZahl(-k);
 }
@@ -146,6 +157,7 @@ void ersterAbbruch(Abrechnung& a) {
     a.bericht.Einnahmen = QStringLiteral("0");
     ergebnisFarbeUndKnopf(a, -a.kosten);
     a.s.setGeld(Int(a.s.geld()) - a.kosten);
+    a.bericht.zahlen.geld = a.s.geld();
     a.host.geaendert(Bereich::Moebel);
 }
 
@@ -154,6 +166,15 @@ void zufriedenheit(Abrechnung& a) {
     const double S = berechneZufriedenheitAbrechnung(a.s, a.geschlossen, a.rnd);
     // The bar is a picture cut to whole pixels.
     a.bericht.zufriedenheitBreite = static_cast<int>(Int(2 * S));
+    a.bericht.zahlen.zufriedenheit = S;
+    for (int i = 0; i < a.anzahl; ++i) {
+        if (!a.geschlossen[i]) {
+            // The chain's S mixes its staff, furnishing and price scores so.
+            a.bericht.zahlen.filialen[size_t(i)].zufriedenheit =
+                (a.s.ZufPersonal[i] + a.s.ZufEinrichtung[i] + 2.0 * preisNote(a.s.ZufPreise[i])) /
+                4;
+        }
+    }
 }
 
 /// No branch could open: the costs are paid as they are (this exit keeps the
@@ -164,6 +185,8 @@ void zweiterAbbruch(Abrechnung& a) {
     a.bericht.Gaeste = QStringLiteral("0");
     ergebnisFarbeUndKnopf(a, -a.kosten);
     a.s.setGeld(a.s.geld() - a.kosten);
+    a.bericht.zahlen.geld = a.s.geld();
+    a.bericht.zahlen.zufriedenheit = kKeineZufriedenheit;
     a.bericht.zufriedenheitSichtbar = false;
     a.host.geaendert(Bereich::Moebel);
 }
@@ -224,11 +247,15 @@ void summieren(Abrechnung& a) {
         Filiale& f = a.s.Filialen[i];
         gaeste += f.GaesteMonat;
         speichere16(f.Umsatz, f.GaesteMonat * a.marge);
+        a.bericht.zahlen.filialen[size_t(i)].gaeste = f.GaesteMonat;
+        a.bericht.zahlen.filialen[size_t(i)].einnahmen = f.GaesteMonat * a.marge;
     }
     // From the total, not the sum of the branches' rounded revenues.
     a.einnahmen = Int(a.marge * gaeste);
     a.bericht.Gaeste = formatZahl(gaeste);
     a.bericht.Einnahmen = formatZahl(a.einnahmen);
+    a.bericht.zahlen.gaeste = gaeste;
+    a.bericht.zahlen.einnahmen = a.einnahmen;
 }
 
 void ergebnisErmitteln(Abrechnung& a) {
@@ -237,7 +264,9 @@ void ergebnisErmitteln(Abrechnung& a) {
         a.ergebnis = Int(DFRech(a.ergebnis));
         // Shown so that revenue minus costs reads as the result after tax.
         a.bericht.Einnahmen = formatZahl(a.kosten + a.ergebnis);
+        a.bericht.zahlen.einnahmen = a.kosten + a.ergebnis;
     }
+    a.bericht.zahlen.ergebnis = a.ergebnis;
     a.bericht.EA = formatZahl(a.ergebnis);
     a.bericht.EAGruen = a.ergebnis > 0;
 }
@@ -252,6 +281,7 @@ void ueberlastungPruefen(Abrechnung& a) {
 
 void buchen(Abrechnung& a) {
     a.s.setGeld(Int(a.s.geld()) + a.ergebnis);
+    a.bericht.zahlen.geld = a.s.geld();
 }
 
 }  // namespace
@@ -270,6 +300,10 @@ void Rechne(GameState& s, GameHost& host, RandomSource& rnd, const BankWerte& ba
     if (a.anzahl == 0) {
         return;  // the clock settles only with a branch; nothing to close otherwise
     }
+    // The numbers start afresh each month; the texts keep what an early exit leaves.
+    bericht.zahlen = VerlaufMonat{};
+    bericht.zahlen.monat = QDate(s.Datum.year(), s.Datum.month(), 1).addMonths(-1);
+    bericht.zahlen.filialen.resize(size_t(a.anzahl));
 
     host.sound(Sound::Buget);
     bankMonatsende(s, host, bank);

@@ -1,14 +1,17 @@
 #include "hilfe/rtf/rtfreader.h"
 
 #include "hilfe/rtf/codepages.h"
+#include "hilfe/rtf/heightbound.h"
 #include "hilfe/rtf/keywords.h"
 #include "hilfe/rtf/tokenizer.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
+#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -139,9 +142,16 @@ struct PendingTable {
     std::vector<std::vector<CellContent>> rows;
 };
 
+/// Pixels per pixel at 96 dots per inch: fonts given in points grow on a
+/// screen set finer, and Qt's layout grows margins and line heights with them.
+double screenScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::max(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+}
+
 class Reader {
 public:
-    explicit Reader(QTextDocument& doc) : doc_(doc), cursor_(&doc) {}
+    explicit Reader(QTextDocument& doc) : doc_(doc), cursor_(&doc), scale_(screenScale()) {}
     void run(std::string_view data);
 
 private:
@@ -168,6 +178,8 @@ private:
     // Paragraphs and tables.
     enum class Mark { Paragraph, Cell, End };
     void endParagraph(Mark mark);
+    bool heightFits(bool cell);
+    double cellWidth() const;
     void endCellParagraph(Mark mark);
     void startTable();
     void insertTable();
@@ -215,7 +227,10 @@ private:
     int wordLength_ = 0;  ///< characters since the last place to break the line
     int paragraphLength_ = 0;
     qint64 paragraphs_ = 0;  ///< and cells
-    bool full_ = false;      ///< as many paragraphs as a document may have
+    bool full_ = false;      ///< as many paragraphs as a document may have, or as tall
+    bool tooTall_ = false;   ///< full because of its height
+    double scale_ = 1.0;     ///< see screenScale
+    double height_ = 0;      ///< bound of the height of the paragraphs so far, in pixels
     QString pending_;
     std::string pendingBytes_;
     int bytesCodePage_ = 0;
@@ -314,8 +329,11 @@ void Reader::run(std::string_view data) {
         QTextCharFormat f;
         f.setFontItalic(true);
         cursor_.insertText(
-            QStringLiteral("Hier endet die Anzeige: Das Dokument hat mehr als %1 Absätze.")
-                .arg(QLocale(QLocale::German).toString(kMaxAbsaetze)),
+            tooTall_
+                ? QStringLiteral("Hier endet die Anzeige: Das Dokument ist zu lang, um es ganz "
+                                 "zu zeigen.")
+                : QStringLiteral("Hier endet die Anzeige: Das Dokument hat mehr als %1 Absätze.")
+                      .arg(QLocale(QLocale::German).toString(kMaxAbsaetze)),
             f);
     }
 }
@@ -1006,7 +1024,13 @@ void Reader::endParagraph(Mark mark) {
         }
         return;
     }
-    if (mark == Mark::Cell || g().para.inTable) {
+    const bool cell = mark == Mark::Cell || g().para.inTable;
+    if (!heightFits(cell)) {
+        runs_.clear();
+        runPictures_.clear();
+        return;
+    }
+    if (cell) {
         endCellParagraph(mark);
         return;
     }
@@ -1038,6 +1062,43 @@ void Reader::endParagraph(Mark mark) {
         cursorBlockCharFormat_ = blockChar;
         afterTable_ = false;
     }
+}
+
+bool Reader::heightFits(bool cell) {
+    ParagraphHeight h(scale_);
+    h.addText(QStringView(), g().chr.halfPoints * 2 / 3.0);  // the paragraph mark's font
+    for (const Run& r : runs_) {
+        if (r.picture >= 0) {
+            const double shown = runPictures_[size_t(r.picture)].height();
+            h.addPicture(shown > 0 ? shown : kPlaceholderSide);
+        } else {
+            h.addText(r.text, r.props.halfPoints * 2 / 3.0);
+        }
+    }
+    // A cell's border and padding come with each of its paragraphs.
+    height_ += cell ? h.bound(blockFormat(), cellWidth()) + 8 * scale_
+                    : h.bound(blockFormat(), kSchmalsteZeile);
+    if (height_ > kMaxDokumentHoehe) {
+        full_ = true;
+        tooTall_ = true;
+        return false;
+    }
+    return true;
+}
+
+double Reader::cellWidth() const {
+    const size_t column = !table_ || rowEnded_ ? 0 : col_;
+    if (column >= cellx_.size()) {
+        return 0;  // no width known: every character may take a line
+    }
+    // As startTable shares the line, but no column wider than an equal share:
+    // a table whose rows have more cells than the first one loses its widths.
+    const double total = std::max(cellx_.back(), 1);
+    const int line = std::max(paperWidth_ - marginLeft_ - marginRight_, 1440);
+    const double table = kSchmalsteZeile * std::clamp(total / line, 0.05, 1.0);
+    const int previous = column > 0 ? cellx_[column - 1] : 0;
+    const double share = std::max(0, cellx_[column] - previous) / total;
+    return std::min(table * share, table / double(cellx_.size()));
 }
 
 void Reader::startTable() {

@@ -30,6 +30,15 @@ inline constexpr qint64 kMaxTabellenZellen = 2000;
 /// Reading stops at this many, and a note at the end says so.
 inline constexpr int kMaxAbsaetze = 50000;
 
+/// The height, in pixels, up to which a document is read. Qt lays a document
+/// without pages out as one page of 8 388 607 pixels (its largest fixed-point
+/// coordinate) and loops without end on a line below that. So the reader adds
+/// up a bound of each paragraph's height in the narrowest viewer
+/// (ParagraphHeight) and stops before this many, with a note at the end; the
+/// bound keeps the true height below the loop even where it falls short. The
+/// game's help is 6 123 pixels tall (its bound: 43 567).
+inline constexpr double kMaxDokumentHoehe = 4'000'000;
+
 /// Replaces the content of `doc` with the document in `data`. Returns false,
 /// leaving `doc` empty, when `data` does not begin like an RTF file ("{\rtf").
 bool read(QByteArrayView data, QTextDocument& doc);

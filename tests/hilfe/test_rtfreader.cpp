@@ -133,6 +133,10 @@ private slots:
     void tableCellsBeyondTheDocumentsShare();
     void longParagraphsAreSplit();
     void paragraphsBeyondTheDocumentsShare();
+    void tallDocumentsEndBeforeTheLayoutLoops_data();
+    void tallDocumentsEndBeforeTheLayoutLoops();
+    void largeOrdinaryDocumentsStayWhole_data();
+    void largeOrdinaryDocumentsStayWhole();
     void longWordsGetPlacesToBreak();
     void laidOutOnceWhileReading();
     void picturesWithinTheirShareOfMemory();
@@ -322,6 +326,24 @@ void TestRtfReader::wordProcessorFiles_data() {
                                     u"zentriert| 1.\tZwiebeln schneiden| 2.\tSoße kochen|Tag|"
                                     u"Gericht|Montag|Gulasch|Ein Bild: \uFFFC|Ende."_qs
                                  << u"Köche"_qs << 1 << 1;
+    QTest::newRow("LibreOffice, aus HTML")
+        << fixture("libreoffice_speisekarte.rtf")
+        << u"Speisekarte des Hauses „Zur Linde“|Liebe Gäste, wir "
+           u"freuen uns, Sie in unserem Restaurant begrüßen zu "
+           u"dürfen. Unsere Küche kocht täglich frisch und mit "
+           u"Zutaten aus der Region. Fragen Sie nach unserem "
+           u"Tagesgericht!|Vorspeisen|•\tTomatensuppe mit "
+           u"Basilikum |•\tGemischter Salat mit Kürbiskernöl "
+           u"|•\tRäucherlachs auf Reibekuchen |Hauptgerichte|"
+           u"Gericht|Beilage|Preis|Schweinebraten|Knödel und "
+           u"Rotkohl|12,50 €|Forelle Müllerin|Salzkartoffeln|"
+           u"14,90 €|Käsespätzle|Röstzwiebeln, Salat|9,80 €|"
+           u"Nachspeisen| 1.\tApfelstrudel mit Vanillesoße | "
+           u"2.\tRote Grütze |Bewertung unserer Gäste: \uFFFC|"
+           u"Preise inklusive 19 % Mehrwertsteuer. Änderungen "
+           u"vorbehalten.|Öffnungszeiten: Dienstag bis Sonntag, "
+           u"11–22 Uhr. Montag Ruhetag."_qs
+        << u"täglich frisch"_qs << 1 << 1;
     QTest::newRow("WordPad") << fixture("wordpad.rtf")
                              << u"Einkaufsliste für Köche|Wir brauchen dringend folgende Dinge:|"
                                 u"•\tZwiebeln – 5 kg|•\tMehl für 12,50 €|Gruß, die Küche"_qs
@@ -485,6 +507,60 @@ void TestRtfReader::paragraphsBeyondTheDocumentsShare() {
     QCOMPARE(doc.lastBlock().text(),
              u"Hier endet die Anzeige: Das Dokument hat mehr als 50.000 Absätze."_qs);
     QVERIFY(!doc.toPlainText().contains(u'y'));
+}
+
+// Qt's layout of a document without pages loops without end on a line lower
+// than 8 388 607 pixels. Each of these would be taller than that.
+void TestRtfReader::tallDocumentsEndBeforeTheLayoutLoops_data() {
+    QTest::addColumn<QByteArray>("stueck");
+    QTest::addColumn<int>("anzahl");
+    const QByteArray png = pictureHex("png", {3, 3});
+    QTest::newRow("line spacing") << QByteArray("\\sl30000 a\\par ") << 5000;
+    QTest::newRow("exact line spacing") << QByteArray("\\sl-30000 a\\par ") << 5000;
+    QTest::newRow("spacing before and after") << QByteArray("\\sb30000\\sa30000 a\\par ") << 3000;
+    QTest::newRow("line breaks in the largest font")
+        << QByteArray("\\fs3276 a\\line a\\par ") << 5000;
+    QTest::newRow("tall pictures")
+        << "{\\pict\\pngblip\\picwgoal15\\pichgoal60000 " + png + "}\\par " << 3000;
+    QTest::newRow("tall table cells")
+        << QByteArray("\\trowd\\cellx900\\pard\\intbl\\sl30000 a\\cell\\row ") << 5000;
+}
+
+void TestRtfReader::tallDocumentsEndBeforeTheLayoutLoops() {
+    QFETCH(QByteArray, stueck);
+    QFETCH(int, anzahl);
+    QTextDocument doc;
+    QVERIFY(rtf::read("{\\rtf1 " + stueck.repeated(anzahl) + "\\pard\\plain Ende}", doc));
+    QVERIFY(!doc.toPlainText().contains(u"Ende"_qs));
+    QCOMPARE(doc.lastBlock().text(),
+             u"Hier endet die Anzeige: Das Dokument ist zu lang, um es ganz zu zeigen."_qs);
+    // Laid out as the viewers do, at the full width of their text areas and
+    // beside the scroll bar: still far more than anyone scrolls through.
+    for (const qreal breite : {573.0, 543.0}) {
+        doc.setTextWidth(breite);
+        const qreal hoehe = doc.documentLayout()->documentSize().height();
+        QVERIFY2(hoehe > 250'000 && hoehe < 8'388'607, qPrintable(QString::number(hoehe)));
+    }
+}
+
+// The bound is no guess at the height, but it must leave room for large
+// documents of the kinds the viewers are measured with, a megabyte each.
+void TestRtfReader::largeOrdinaryDocumentsStayWhole_data() {
+    QTest::addColumn<QByteArray>("stueck");
+    QTest::newRow("short paragraphs")
+        << QByteArray("Ein kurzer Absatz mit etwas Text, wie ihn die Hilfe hat.\\par ");
+    QTest::newRow("formatted runs") << QByteArray("{\\b x}{\\i y}");
+    QTest::newRow("a long table") << QByteArray(
+        "\\trowd\\cellx1500\\cellx4500\\pard\\intbl Montag\\cell Gulasch mit Brot\\cell\\row ");
+}
+
+void TestRtfReader::largeOrdinaryDocumentsStayWhole() {
+    QFETCH(QByteArray, stueck);
+    QTextDocument doc;
+    const QByteArray rtf =
+        "{\\rtf1 " + stueck.repeated(1024 * 1024 / stueck.size()) + "\\pard\\par Ende}";
+    QVERIFY(rtf::read(rtf, doc));
+    QCOMPARE(doc.lastBlock().text(), u"Ende"_qs);
 }
 
 void TestRtfReader::longWordsGetPlacesToBreak() {

@@ -397,6 +397,36 @@ QStringList monatAlsText(int monat, const Partie& p, const QStringList& boxen) {
     return z;
 }
 
+/// The month the clock added to the history is the one the report shows.
+void pruefeVerlauf(const Partie& p, int monat) {
+    const GameState& s = *p.s;
+    const Monatsbericht& b = p.bericht;
+    QVERIFY(!s.verlauf.leer());
+    const VerlaufMonat& m = s.verlauf.monate().back();
+    QCOMPARE(m.monat, QDate(2000, 3, 1).addMonths(monat));
+    QCOMPARE(m.geld, s.geld());
+    QCOMPARE(m.gaeste, parseZahl(b.Gaeste).value_or(qQNaN()));
+    QCOMPARE(m.einnahmen, parseZahl(b.Einnahmen).value_or(qQNaN()));
+    QCOMPARE(m.kosten, parseZahl(b.PK).value_or(qQNaN()));
+    QCOMPARE(m.ergebnis, parseZahl(b.EA).value_or(qQNaN()));
+    if (b.zufriedenheitSichtbar) {
+        QCOMPARE(int(2 * m.zufriedenheit), b.zufriedenheitBreite);
+    }
+    QCOMPARE(int(m.filialen.size()), s.FilialenAnzahl + 1);
+    double gaeste = 0;
+    double kosten = 0;
+    for (int i = 0; i <= s.FilialenAnzahl; ++i) {
+        const VerlaufFiliale& f = m.filialen[size_t(i)];
+        QCOMPARE(f.gaeste, double(s.Filialen[i].GaesteMonat));
+        QVERIFY(f.zufriedenheit == kKeineZufriedenheit ||
+                (f.zufriedenheit >= 0 && f.zufriedenheit <= 100));
+        gaeste += f.gaeste;
+        kosten += f.kosten;
+    }
+    QCOMPARE(gaeste, m.gaeste);
+    QCOMPARE(kosten, m.kosten);
+}
+
 }  // namespace
 
 class TestLongPlay : public QObject {
@@ -430,7 +460,10 @@ private slots:
             QCOMPARE(einnahmen - kosten, parseZahl(p.bericht.EA).value_or(qQNaN()));
             QCOMPARE(p.bericht.meldungenKnopfSichtbar, !p.bericht.meldungen.isEmpty());
             offeneMonate += p.bericht.Gaeste != QStringLiteral("0");
+            pruefeVerlauf(p, monat);
         }
+        QCOMPARE(int(s.verlauf.monate().size()), Verlauf::kMaxMonate);
+        QCOMPARE(s.verlauf.monate().front().monat, QDate(2010, 3, 1));
         QVERIFY(p.host.laeuft);
         QVERIFY(!p.host.beendet);
         QVERIFY2(s.FilialenAnzahl >= 4, "the chain grew to several branches");

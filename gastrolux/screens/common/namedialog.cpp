@@ -1,5 +1,6 @@
 #include "gastrolux/screens/common/namedialog.h"
 
+#include "gastrolux/model/rules_property.h"
 #include "glanzknopf/pmbutton.h"
 
 namespace gastrolux {
@@ -12,6 +13,8 @@ NameDialog::NameDialog(Art art, QWidget* parent) : FrameDialog(parent, {520, 170
     setObjectName(lager ? QStringLiteral("Form11") : QStringLiteral("Form3"));
     ui_->Label1->setVisible(!lager);
     ui_->Label2->setVisible(lager);
+    // Typed or pasted, a name ends where the screens that show it end.
+    ui_->Text1->setMaxLength(kMaxHausName);
     // Enter in the field confirms, like "OK".
     connect(ui_->Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);

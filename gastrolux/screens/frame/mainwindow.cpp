@@ -61,6 +61,7 @@ MainWindow::MainWindow(Session& sitzung, QWidget* parent)
     erzeugeAnsichten();
     connect(&sitzung_.aktualisierung(), &Aktualisierung::geaendert, this,
             &MainWindow::bereichGeaendert);
+    connect(&sitzung_, &Session::status, this, &MainWindow::setzeStatus);
     // Moves over children that do not follow the pointer themselves come up
     // to the frame, where the pointer poll sees them.
     setMouseTracking(true);

@@ -1,11 +1,14 @@
 #include "gastrolux/screens/options/loaddialog.h"
 
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/savegamepeek.h"
 #include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/pictures.h"
 
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace gastrolux {
 
@@ -22,7 +25,9 @@ LoadDialog::LoadDialog(const QString& programmOrdner, QWidget* parent, bool fens
     hintergrund_ = geschaeftsHintergrund(programmOrdner);
     ordner_ = savegame::spielstandOrdner(programmOrdner);
     ui_->Shape1->hide();
+    ui_->Details->hide();
     connect(ui_->List1, &QListWidget::itemDoubleClicked, this, &LoadDialog::laden);
+    connect(ui_->List1, &QListWidget::itemSelectionChanged, this, &LoadDialog::zeigeDetails);
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &LoadDialog::laden);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, [this] {
         fertig();
@@ -46,6 +51,31 @@ void LoadDialog::zeigen() {
     show();
     raise();
     ui_->List1->setFocus();
+}
+
+void LoadDialog::zeigeDetails() {
+    // Only the chosen file is looked into: a list of hundreds opens at once.
+    const QList<QListWidgetItem*> gewaehlt = ui_->List1->selectedItems();
+    ui_->Details->setVisible(!gewaehlt.isEmpty());
+    if (gewaehlt.isEmpty()) {
+        return;
+    }
+    if (!arbeit_) {
+        arbeit_ = makeGameState();
+    }
+    const QString name = gewaehlt.first()->text();
+    const savegame::BlickTexte t = savegame::blickTexte(savegame::blick(ordner_, name, *arbeit_));
+    ui_->DetailName->setText(name);
+    const std::pair<QLabel*, QString> zeilen[] = {
+        {ui_->DetailDatum, t.datum},       {ui_->DetailGeld, t.geld},
+        {ui_->DetailFilialen, t.filialen}, {ui_->DetailGespeichert, t.geschrieben},
+        {ui_->DetailZustand, t.zustand},   {ui_->DetailGrund, t.grund}};
+    for (const auto& [label, text] : zeilen) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
+    // Wrapped lines take their height now, not at the next round of events.
+    ui_->Details->layout()->activate();
 }
 
 void LoadDialog::fertig() {

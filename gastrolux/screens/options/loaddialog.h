@@ -1,12 +1,17 @@
-// The load dialog ("Spielstand laden"): the savegames, "Laden" and
-// "Abbrechen". Modeless over the options screen, or modal over the title
-// screen, where it shows its frame and carries the mark "startload".
+// The load dialog ("Spielstand laden"): the savegames, beside them what the
+// chosen one holds, "Laden" and "Abbrechen". Modeless over the options screen,
+// or modal over the title screen, where it shows its frame and carries the
+// mark "startload".
 #pragma once
+
+#include "gastrolux/model/gamestate.h"
 
 #include "ui_loaddialog.h"
 
 #include <QDialog>
 #include <QImage>
+#include <memory>
+
 #include <memory>
 
 namespace gastrolux {
@@ -44,8 +49,12 @@ protected:
 private:
     std::unique_ptr<Ui::LoadDialog> ui_;
     void laden();
+    /// Date, money, branches and time of writing of the chosen savegame, or
+    /// "beschädigt" and why; nothing with none chosen.
+    void zeigeDetails();
 
     QString ordner_;
+    std::unique_ptr<GameState> arbeit_;  ///< scratch game for judging a savegame
     QString markierung_;
     QImage hintergrund_;
 };

@@ -3,6 +3,7 @@
 #include "gastrolux/city/cityview.h"
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/session/screenhost.h"
 #include "gastrolux/screens/session/session.h"
 #include "gastrolux/sim/clock.h"
@@ -25,6 +26,12 @@ bool ladeInsSpiel(Session& sitzung, const QString& pfad, bool vomTitel) {
     if (!e.ok) {
         sitzung.host().meldung(e.fehler);
         return false;
+    }
+    // Verlauf: the history beside the savegame replaces the game's, before the
+    // day below can settle a month into it; a broken one is left out with a
+    // line in the status bar, and the load goes on.
+    if (const auto grund = verlauf::ladeNeben(pfad, sitzung.state().verlauf)) {
+        sitzung.zeigeStatus(*grund);
     }
     for (Bereich b : kAlles) {
         sitzung.host().geaendert(b);

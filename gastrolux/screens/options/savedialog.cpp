@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
+#include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/business/look.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
@@ -37,6 +38,10 @@ void SaveDialog::speichern() {
     if (!savegame::speichere(k_.s, ordner_, ui_->Text1->text(), fehler)) {
         k_.host.meldung(fehler);
         return;
+    }
+    // Verlauf: the chain's history goes beside the savegame, in a file of its own.
+    if (!verlauf::speichere(k_.s.verlauf, ordner_, ui_->Text1->text(), fehler)) {
+        k_.host.meldung(fehler);
     }
     hide();
 }

@@ -61,6 +61,7 @@ MonthlyReportDialog::MonthlyReportDialog(const Monatsbericht& bericht,
     connect(ui_->WichtigeMeldungen, &Glanzknopf::pmbutton::Click, this,
             [this] { done(WichtigeMeldungen); });
     connect(ui_->Schliessen, &Glanzknopf::pmbutton::Click, this, [this] { done(Schliessen); });
+    connect(ui_->VerlaufKnopf, &Glanzknopf::pmbutton::Click, this, [this] { done(Verlauf); });
     fuelle();
 }
 
@@ -97,23 +98,32 @@ void MonthlyReportDialog::paintEvent(QPaintEvent* event) {
 }
 
 ReportFlow::ReportFlow(QWidget* parent, ModalRunner& modal, const Monatsbericht& bericht,
-                       const QString& programmOrdner)
+                       const QString& programmOrdner, const GameState& s)
     : modal_(modal),
       bericht_(new MonthlyReportDialog(bericht, programmOrdner, parent)),
-      liste_(new MessagesListDialog(bericht, parent)) {}
+      liste_(new MessagesListDialog(bericht, parent)),
+      verlauf_(new VerlaufDialog(s, parent)) {}
 
 ReportFlow::~ReportFlow() {
     delete bericht_;
     delete liste_;
+    delete verlauf_;
 }
 
 void ReportFlow::zeigeBericht() {
-    // Report and list may alternate any number of times; the clock stays
-    // stopped throughout, and the month is closed only by "Schließen".
+    // Report, list and charts may alternate any number of times; the clock
+    // stays stopped throughout, and the month is closed only by "Schließen".
     modal_.halten(
         [this] {
-            while (bericht_->exec() == MonthlyReportDialog::WichtigeMeldungen) {
-                liste_->exec();
+            for (;;) {
+                const int ergebnis = bericht_->exec();
+                if (ergebnis == MonthlyReportDialog::WichtigeMeldungen) {
+                    liste_->exec();
+                } else if (ergebnis == MonthlyReportDialog::Verlauf) {
+                    verlauf_->exec();
+                } else {
+                    break;
+                }
             }
         },
         {.stadtVerstecken = true, .uhr = UhrDanach::Starten});

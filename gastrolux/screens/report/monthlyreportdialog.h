@@ -7,6 +7,7 @@
 #include "gastrolux/model/host.h"
 #include "gastrolux/screens/common/framedialog.h"
 #include "gastrolux/screens/report/messageslistdialog.h"
+#include "gastrolux/screens/report/verlaufdialog.h"
 #include "gastrolux/sim/monthlyreport.h"
 
 #include "ui_monthlyreportdialog.h"
@@ -22,9 +23,10 @@ class MonthlyReportDialog : public FrameDialog {
     Q_OBJECT
 
 public:
-    static constexpr QSize kGroesse{484, 361};
+    /// 484 x 361 and one more row of buttons, for "Verlauf".
+    static constexpr QSize kGroesse{484, 407};
     /// What closed the report.
-    enum Ergebnis { Schliessen = QDialog::Accepted, WichtigeMeldungen = 2 };
+    enum Ergebnis { Schliessen = QDialog::Accepted, WichtigeMeldungen = 2, Verlauf = 3 };
 
     /// `programmOrdner` holds res/bar.png, the satisfaction bar; without it a
     /// painted bar stands in.
@@ -36,6 +38,7 @@ public:
 
     Glanzknopf::pmbutton* meldungenKnopf() const { return ui_->WichtigeMeldungen; }
     Glanzknopf::pmbutton* schliessenKnopf() const { return ui_->Schliessen; }
+    Glanzknopf::pmbutton* verlaufKnopf() const { return ui_->VerlaufKnopf; }
     /// Where the bar picture starts, in the dialog.
     static constexpr QPoint kBalken{246, 117};
     /// The groove the bar lies in, seen where the bar is short.
@@ -56,13 +59,14 @@ private:
 };
 
 /// Opens the report as the clock after a settlement and the menu do, and runs
-/// its back and forth with the messages list until "Schließen".
+/// its back and forth with the messages list and the history's charts until
+/// "Schließen".
 class ModalRunner;
 
 class ReportFlow {
 public:
     ReportFlow(QWidget* parent, ModalRunner& modal, const Monatsbericht& bericht,
-               const QString& programmOrdner);
+               const QString& programmOrdner, const GameState& s);
     ~ReportFlow();
 
     /// Hides the city view when it is current, stops the clock, shows the report
@@ -71,11 +75,13 @@ public:
 
     MonthlyReportDialog* bericht() const { return bericht_; }
     MessagesListDialog* liste() const { return liste_; }
+    VerlaufDialog* verlauf() const { return verlauf_; }
 
 private:
     ModalRunner& modal_;
     QPointer<MonthlyReportDialog> bericht_;
     QPointer<MessagesListDialog> liste_;
+    QPointer<VerlaufDialog> verlauf_;
 };
 
 }  // namespace gastrolux

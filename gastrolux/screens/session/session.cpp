@@ -49,7 +49,8 @@ void Session::zeigeIn(QWidget* fenster, CityView* stadt, QWidget* mittelHintergr
     stadt_ = stadt;
     modal_->setStadt(stadt);
     meldungsBox_ = std::make_unique<MessageBox>(fenster, s_, *modal_, stadt, mittelHintergrund);
-    berichtFlow_ = std::make_unique<ReportFlow>(fenster, *modal_, bericht_, ordner_);
+    // The report's charts read the history the state keeps.
+    berichtFlow_ = std::make_unique<ReportFlow>(fenster, *modal_, bericht_, ordner_, s_);
     textFenster_ = new TextViewer(ordner_, fenster);
 }
 

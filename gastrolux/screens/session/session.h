@@ -77,10 +77,16 @@ public:
     void zeigeText(const TextAnfrage& anfrage, ModalArt art);
     /// The city view again, if the city is the current view.
     void stadtZeigen();
+    /// One line in the status line, for what must not stop play with a box.
+    void zeigeStatus(const QString& text) { emit status(text); }
 
     /// What "end the program at once" does (tests replace it).
     void setBeendenAktion(std::function<void()> aktion) { beenden_ = std::move(aktion); }
     void beenden();
+
+signals:
+    /// A line for the status line (the frame shows it).
+    void status(const QString& text);
 
 private:
     void tick();

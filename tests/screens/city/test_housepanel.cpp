@@ -8,6 +8,7 @@
 #include "gastrolux/screens/frame/topbar.h"
 #include "screens/screentest.h"
 
+#include <QClipboard>
 #include <QLabel>
 
 using namespace gastrolux;
@@ -85,6 +86,8 @@ private slots:
     void stadtErstAmEnde_data();
     void stadtErstAmEnde();
     void lagerMieten();
+    void langerNameGekuerzt_data();
+    void langerNameGekuerzt();
     void kaufen_data();
     void kaufen();
     void keinAngebotMehr();
@@ -306,6 +309,40 @@ void TestHousePanel::lagerMieten() {
     QVERIFY(suchPanel(w)->isVisible());
     QVERIFY(stadt(w)->isVisible());
     QCOMPARE(pilot.mitLaufenderUhr, 0);
+}
+
+void TestHousePanel::langerNameGekuerzt_data() {
+    QTest::addColumn<bool>("alsLager");
+    QTest::newRow("Filiale") << false;
+    QTest::newRow("Lager") << true;
+}
+
+void TestHousePanel::langerNameGekuerzt() {
+    // A name pasted into the field stops at the length the screens can show,
+    // however long the clipboard's text.
+    QFETCH(bool, alsLager);
+    Panel t;
+    t.s().setGeld(100000);
+    emit t.p->findChild<PictureArea*>(alsLager ? "Image20" : "Image19")->gedrueckt({3, 3});
+    const QString lang = u"Zur goldenen Gans am Markt "_qs.repeated(1300).left(32767);
+    QString imFeld;
+    ModalPilot pilot(t.spiel.uhr());
+    pilot.dann([&](QWidget* d) {
+        auto* feld = d->findChild<QLineEdit*>();
+        feld->selectAll();
+        QGuiApplication::clipboard()->setText(lang);
+        QTest::keySequence(feld, QKeySequence::Paste);
+        imFeld = feld->text();
+        emit knopfMit(d, QStringLiteral("OK"))->Click();
+    });
+    pilot.ok();
+    emit t.p->mietenKnopf()->Click();
+    QCOMPARE(pilot.offen(), 0);
+    const QString erwartet = u"Zur goldenen Gans am Markt Zur"_qs;
+    QCOMPARE(imFeld, erwartet);
+    QCOMPARE(alsLager ? t.s().Lagerhaeuser[t.s().LagerAnzahl].Name
+                      : t.s().Filialen[t.s().FilialenAnzahl].Name,
+             erwartet);
 }
 
 void TestHousePanel::kaufen_data() {

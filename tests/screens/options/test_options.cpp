@@ -3,6 +3,7 @@
 // cheat entry.
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/frame/topbar.h"
 #include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/options/cheatdialog.h"
@@ -85,6 +86,8 @@ private slots:
     void loadingReplacesTheGameThenOneDayPasses();
     void aRefusedFileIsReportedAndTheGameGoesOn();
     void loadWithNothingChosenDoesNothing();
+    void theChosenSavegameShowsWhatItHolds();
+    void theHistoryTravelsWithTheSavegame();
     void aFileWithoutItsEndMarkerLoadsWithoutTheMessage();
     void creditsStartTheClock();
     void quitAnsweredNoChangesNothing();
@@ -164,8 +167,12 @@ void TestOptions::savingWritesReplacesAndListsByName() {
     QCOMPARE(lies(o.datei(QStringLiteral("Ärger"))), o.stand());
     QVERIFY(pilot.gesehen.isEmpty());
     QVERIFY(o.meldungen().isEmpty());
-    // Nothing half-written is left beside the savegames.
-    QCOMPARE(o.dateien().size(), 5);
+    // Nothing half-written is left beside the savegames; each game saved has
+    // its history beside it.
+    QStringList dateien = o.dateien();
+    dateien.sort();
+    QCOMPARE(dateien, (QStringList{"Bilanz.sav", "Größter Gewinn.sav", "Größter Gewinn.verlauf",
+                                   "anfang.sav", "zoo.sav", "Ärger.sav", "Ärger.verlauf"}));
 
     // "Abbrechen" closes without writing.
     o.klick(1);
@@ -267,6 +274,104 @@ void TestOptions::aRefusedFileIsReportedAndTheGameGoesOn() {
     QCOMPARE(o.meldungen().size(), 1);
     emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command2"))->Click();
     QVERIFY(!d->isVisible());
+}
+
+void TestOptions::theChosenSavegameShowsWhatItHolds() {
+    Optionen o;
+    o.s->Datum = QDate(2003, 5, 10);
+    o.s->setGeld(12345.5);
+    neueFiliale(*o.s, QStringLiteral("Zum Löwen"));
+    neueFiliale(*o.s, QStringLiteral("Zur Post"));
+    QString fehler;
+    QVERIFY2(savegame::speichere(*o.s, o.ordner.path(), QStringLiteral("Mai"), fehler),
+             qPrintable(fehler));
+    QByteArray kurz = o.stand();
+    kurz.truncate(kurz.size() / 2);
+    schreibe(o.datei(QStringLiteral("halb")), kurz);
+    const auto probe = makeGameState();
+    const QString grund = savegame::lade(*probe, o.datei(QStringLiteral("halb"))).fehler;
+
+    LoadDialog* d = o.seite->ladenDialog();
+    o.klick(2);
+    QCOMPARE(eintraege(teil<QListWidget>(*d, QStringLiteral("List1"))),
+             (QStringList{"halb", "Mai"}));
+    QVERIFY(teil<QFrame>(*d, QStringLiteral("Details"))->isHidden());  // nothing chosen yet
+
+    teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(1);
+    QVERIFY(teil<QFrame>(*d, QStringLiteral("Details"))->isVisible());
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailName"))->text(), u"Mai"_qs);
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailDatum"))->text(), u"Spieldatum: 10.05.2003"_qs);
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailGeld"))->text(), u"Geld: 12345,5 $"_qs);
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailFilialen"))->text(),
+             QStringLiteral("Filialen: %1").arg(o.s->FilialenAnzahl + 1));
+    QVERIFY2(
+        teil<QLabel>(*d, QStringLiteral("DetailGespeichert"))
+            ->text()
+            .startsWith(u"Gespeichert am "_qs + QDate::currentDate().toString(u"dd.MM.yyyy"_qs)),
+        qPrintable(teil<QLabel>(*d, QStringLiteral("DetailGespeichert"))->text()));
+    QVERIFY(teil<QLabel>(*d, QStringLiteral("DetailZustand"))->isHidden());
+    QVERIFY(teil<QLabel>(*d, QStringLiteral("DetailGrund"))->isHidden());
+    foto(o.w.get(), QStringLiteral("options-load-details"));
+
+    // The file the reader refuses says so, with the reader's reason.
+    teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(0);
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailName"))->text(), u"halb"_qs);
+    QVERIFY(teil<QLabel>(*d, QStringLiteral("DetailZustand"))->isVisible());
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailZustand"))->text(), u"beschädigt"_qs);
+    QCOMPARE(teil<QLabel>(*d, QStringLiteral("DetailGrund"))->text(), grund);
+    for (QLabel* l : {teil<QLabel>(*d, QStringLiteral("DetailDatum")),
+                      teil<QLabel>(*d, QStringLiteral("DetailGeld")),
+                      teil<QLabel>(*d, QStringLiteral("DetailFilialen"))}) {
+        QVERIFY(l->isHidden());
+    }
+    foto(o.w.get(), QStringLiteral("options-load-beschaedigt"));
+
+    teil<QListWidget>(*d, QStringLiteral("List1"))->clearSelection();
+    QVERIFY(teil<QFrame>(*d, QStringLiteral("Details"))->isHidden());
+}
+
+void TestOptions::theHistoryTravelsWithTheSavegame() {
+    Optionen o;
+    o.s->Datum = QDate(2003, 5, 10);  // the day after a load settles no month
+    VerlaufMonat m;
+    m.monat = QDate(2003, 4, 1);
+    m.geld = 12345;
+    m.gaeste = 845;
+    o.s->verlauf.anhaengen(m);
+    const Verlauf gespeichert = o.s->verlauf;
+    o.klick(1);
+    SaveDialog* sd = o.seite->speichernDialog();
+    teil<QLineEdit>(*sd, QStringLiteral("Text1"))->setText(QStringLiteral("Mai"));
+    emit teil<Glanzknopf::pmbutton>(*sd, QStringLiteral("Command1"))->Click();
+    QCOMPARE(lies(o.ordner.filePath(QStringLiteral("Mai.verlauf"))), verlauf::kodiere(gespeichert));
+
+    auto lade = [&] {
+        o.s->verlauf.leeren();
+        o.s->verlauf.anhaengen(VerlaufMonat{});
+        LoadDialog* d = o.seite->ladenDialog();
+        o.klick(2);
+        teil<QListWidget>(*d, QStringLiteral("List1"))->setCurrentRow(0);
+        ModalPilot pilot(o.uhr());
+        pilot.ok();
+        emit teil<Glanzknopf::pmbutton>(*d, QStringLiteral("Command1"))->Click();
+        QCOMPARE(o.meldungen().last(), optionen::geladen());
+    };
+    lade();
+    QVERIFY(o.s->verlauf == gespeichert);
+
+    // A broken history does not keep the game from loading; a line in the
+    // status bar says why the charts start empty.
+    schreibe(o.ordner.filePath(QStringLiteral("Mai.verlauf")), "Gastrolux-Verlauf 9\r\n");
+    lade();
+    QVERIFY(o.s->verlauf.leer());
+    QCOMPARE(status(*o.w)->text(),
+             u"Der Verlauf „Mai.verlauf“ wird nicht gezeigt: Die Datei hat die "
+             u"Fassung 9, dieses Spiel liest bis Fassung 1."_qs);
+
+    // A game saved before there were histories starts an empty one.
+    QVERIFY(QFile::remove(o.ordner.filePath(QStringLiteral("Mai.verlauf"))));
+    lade();
+    QVERIFY(o.s->verlauf.leer());
 }
 
 void TestOptions::loadWithNothingChosenDoesNothing() {

@@ -1,12 +1,15 @@
 // The monthly report and the messages list: what a month shows (notices button,
-// result colour, satisfaction bar) and the flow between the two with the clock.
+// result colour, satisfaction bar) and the flow between the two and the
+// history's charts with the clock.
 #include "gastrolux/screens/report/messageslistdialog.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
+#include "gastrolux/screens/report/verlaufdialog.h"
 
 #include "gastrolux/screens/common/modal.h"
 
 #include "gastrolux/model/newworld.h"
 #include "glanzknopf/pmbutton.h"
+#include "screens/screentest.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -100,6 +103,7 @@ private slots:
     void satisfactionBar();
     void flowAlternatesWithClockHeldAndBringsCityBack();
     void closingOutsideCityShowsNothingElse();
+    void historyOpensFromTheReportAndLeadsBack();
 };
 
 void TestMonthlyReport::initTestCase() {
@@ -196,7 +200,7 @@ void TestMonthlyReport::flowAlternatesWithClockHeldAndBringsCityBack() {
     const Monatsbericht b = monat(true);
     ModalRunner modal(*s, host);
     modal.setStadt(&stadt);
-    ReportFlow flow(&schirm, modal, b, QString());
+    ReportFlow flow(&schirm, modal, b, QString(), *s);
 
     QList<bool> uhr;
     QList<bool> stadtSichtbar;
@@ -258,12 +262,55 @@ void TestMonthlyReport::closingOutsideCityShowsNothingElse() {
     const Monatsbericht b = monat(false);
     ModalRunner modal(*s, host);
     modal.setStadt(&stadt);
-    ReportFlow flow(&schirm, modal, b, QString());
+    ReportFlow flow(&schirm, modal, b, QString(), *s);
     Drehbuch buch({{flow.bericht(), [&] { klick(flow.bericht()->schliessenKnopf()); }}});
     flow.zeigeBericht();
     QVERIFY(buch.fertig());
     QVERIFY(host.laeuft);
     QVERIFY(!stadt.isVisible());
+}
+
+void TestMonthlyReport::historyOpensFromTheReportAndLeadsBack() {
+    auto s = makeGameState();
+    s->Ansicht = Ansicht::Trends;
+    test::RecordingHost host;
+    QWidget schirm;
+    schirm.setFixedSize(800, 600);
+    CityView stadt(*s, &schirm);
+    stadt.hide();
+    schirm.show();
+    const Monatsbericht b = monat(true);
+    ModalRunner modal(*s, host);
+    modal.setStadt(&stadt);
+    ReportFlow flow(&schirm, modal, b, QString(), *s);
+
+    QList<bool> uhr;
+    QString ueberschrift;
+    Drehbuch buch({
+        {flow.bericht(),
+         [&] {
+             uhr << host.laeuft;
+             test::foto(flow.bericht(), QStringLiteral("monatsbericht"));
+             klick(flow.bericht()->verlaufKnopf());
+         }},
+        {flow.verlauf(),
+         [&] {
+             uhr << host.laeuft;
+             ueberschrift =
+                 test::teil<QLabel>(*flow.verlauf(), QStringLiteral("Ueberschrift"))->text();
+             klick(test::teil<Glanzknopf::pmbutton>(*flow.verlauf(), QStringLiteral("Schliessen")));
+         }},
+        {flow.bericht(),
+         [&] {
+             uhr << host.laeuft;
+             klick(flow.bericht()->schliessenKnopf());
+         }},
+    });
+    flow.zeigeBericht();
+    QVERIFY(buch.fertig());
+    QCOMPARE(ueberschrift, u"Verlauf der Kette"_qs);
+    QCOMPARE(uhr, QList<bool>({false, false, false}));
+    QVERIFY(host.laeuft);
 }
 
 QTEST_MAIN(TestMonthlyReport)
