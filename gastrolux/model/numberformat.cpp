@@ -2,11 +2,14 @@
 
 #include <QLocale>
 
+#include <array>
+#include <bit>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace gastrolux {
 
@@ -61,47 +64,122 @@ int schnellesFormat(double value, char* buf) {
     return static_cast<int>(r.ptr - buf);
 }
 
+inline char16_t zeichen(QChar c) {
+    return c.unicode();
+}
+inline char16_t zeichen(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+/// Powers of ten that are doubles exactly.
+constexpr std::array<double, 23> kZehnerpotenzen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+/// Eight ASCII digits at `p` as one number, all at once.
+uint64_t achtZiffern(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) {
+        v = __builtin_bswap64(v);
+    }
+    v = (v & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    v = (v & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    return (v & 0x0000FFFF0000FFFF) * 42949672960001 >> 32;
+}
+
+/// Appends the decimal digits t[von..bis) to m.
+template <class T>
+uint64_t haengeAn(uint64_t m, T t, qsizetype von, qsizetype bis) {
+    if constexpr (std::is_same_v<T, QByteArrayView>) {
+        for (; bis - von >= 8; von += 8) {
+            m = m * 100000000 + achtZiffern(t.data() + von);
+        }
+    }
+    for (; von < bis; ++von) {
+        m = m * 10 + (zeichen(t[von]) - u'0');
+    }
+    return m;
+}
+
 /// A number in the plain form the game writes ([-]digits[,digits][E[+-]digits]),
-/// converted without the locale; nothing for any other shape.
-std::optional<double> schnellesLesen(QStringView t) {
-    char buf[64];
-    if (t.size() >= static_cast<qsizetype>(sizeof buf)) {
+/// converted without the locale; nothing for any other shape. `T` is a view
+/// of UTF-16 text or of single-byte text.
+template <class T>
+std::optional<double> schnellesLesen(T t) {
+    const qsizetype n = t.size();
+    if (n >= 64) {
         return std::nullopt;
     }
     qsizetype i = 0;
-    const qsizetype n = t.size();
     auto ziffern = [&] {
         const qsizetype start = i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9') {
-            buf[i] = static_cast<char>(t[i].unicode());
+        while (i < n && zeichen(t[i]) >= u'0' && zeichen(t[i]) <= u'9') {
             ++i;
         }
         return i > start;
     };
-    if (i < n && t[i] == u'-') {
-        buf[i++] = '-';
+    const bool negativ = i < n && zeichen(t[i]) == u'-';
+    if (negativ) {
+        ++i;
     }
+    const qsizetype ganzAnfang = i;
     if (!ziffern()) {
         return std::nullopt;
     }
-    if (i < n && t[i] == u',') {
-        buf[i++] = '.';
+    const qsizetype ganzEnde = i;
+    qsizetype bruchAnfang = i;
+    if (i < n && zeichen(t[i]) == u',') {
+        bruchAnfang = ++i;
         if (!ziffern()) {
             return std::nullopt;
         }
     }
-    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
-        buf[i++] = 'e';
-        if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-            buf[i] = static_cast<char>(t[i].unicode());
+    const qsizetype bruchEnde = i;
+    int hoch = 0;
+    bool kurzerExponent = true;
+    if (i < n && (zeichen(t[i]) == u'E' || zeichen(t[i]) == u'e')) {
+        ++i;
+        const bool minus = i < n && zeichen(t[i]) == u'-';
+        if (i < n && (minus || zeichen(t[i]) == u'+')) {
             ++i;
         }
+        const qsizetype start = i;
         if (!ziffern()) {
             return std::nullopt;
+        }
+        kurzerExponent = i - start <= 4;
+        if (kurzerExponent) {
+            hoch = static_cast<int>(haengeAn(0, t, start, i));
+            hoch = minus ? -hoch : hoch;
         }
     }
     if (i != n) {
         return std::nullopt;
+    }
+    // The digits as one whole number m times a power of ten. When both are
+    // doubles exactly (m of at most 53 bits, a power of at most 22), one
+    // multiplication or division gives the correctly rounded value, as
+    // from_chars would; that holds for every price and amount of a game, with
+    // their 15 digits at most. Everything else goes to from_chars.
+    const qsizetype bruch = bruchEnde - bruchAnfang;
+    if (kurzerExponent && (ganzEnde - ganzAnfang) + bruch <= 19) {
+        const uint64_t m =
+            haengeAn(haengeAn(0, t, ganzAnfang, ganzEnde), t, bruchAnfang, bruchEnde);
+        const int exponent = hoch - static_cast<int>(bruch);
+        constexpr uint64_t kGenau = uint64_t{1} << 53;
+        const int grenze = static_cast<int>(kZehnerpotenzen.size()) - 1;
+        if (m <= kGenau && exponent >= -grenze && exponent <= grenze) {
+            const double v = exponent >= 0 ? static_cast<double>(m) * kZehnerpotenzen[exponent]
+                                           : static_cast<double>(m) / kZehnerpotenzen[-exponent];
+            return negativ ? -v : v;
+        }
+    }
+    char buf[64];
+    for (qsizetype k = 0; k < n; ++k) {
+        const char c = static_cast<char>(zeichen(t[k]));
+        buf[k] = c == ',' ? '.' : c;
     }
     double v = 0;
     const auto r = std::from_chars(buf, buf + n, v);
@@ -164,6 +242,23 @@ std::optional<double> parseZahl(QStringView text) {
         return std::nullopt;
     }
     return v;
+}
+
+QByteArrayView ohneAsciiLeerzeichen(QByteArrayView text) {
+    auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype a = 0;
+    qsizetype e = text.size();
+    while (a < e && leer(text[a])) {
+        ++a;
+    }
+    while (e > a && leer(text[e - 1])) {
+        --e;
+    }
+    return text.sliced(a, e - a);
+}
+
+std::optional<double> parseZahlSchlicht(QByteArrayView text) {
+    return schnellesLesen(ohneAsciiLeerzeichen(text));
 }
 
 std::optional<qint64> parseGanzzahl(QStringView text) {

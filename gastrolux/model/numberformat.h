@@ -3,6 +3,7 @@
 // no group separator) and the rounding helpers that keep values in step with it.
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -28,6 +29,16 @@ QString formatDollar(double betrag);
 /// Parses a number written in the general format (decimal comma, blanks around
 /// allowed). Returns nothing for text that is not a number.
 std::optional<double> parseZahl(QStringView text);
+
+/// The same for bytes in the plain form the game writes
+/// ([-]digits[,digits][E[+-]digits], ASCII blanks around), read without a
+/// detour through a QString: the same value wherever it finds one. Nothing
+/// for any other text, even where parseZahl would find a number, so that a
+/// reader of many numbers falls back to parseZahl for the rare rest.
+std::optional<double> parseZahlSchlicht(QByteArrayView text);
+
+/// `text` without the ASCII blanks (space, tab, line and page breaks) around it.
+QByteArrayView ohneAsciiLeerzeichen(QByteArrayView text);
 
 /// Parses a whole number (blanks around allowed); nothing for anything else.
 std::optional<qint64> parseGanzzahl(QStringView text);

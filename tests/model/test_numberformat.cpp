@@ -5,10 +5,15 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace gastrolux;
 
@@ -102,6 +107,86 @@ private slots:
         if (gueltig) {
             QCOMPARE(*v, wert);
         }
+    }
+
+    // The plain form is read without a detour through a library conversion
+    // wherever the digits allow it; the value must be exactly the correctly
+    // rounded one from_chars gives, sign of zero included, for texts of every
+    // length, with and without exponent, and for the bytes as for the text.
+    void parseZahlWieFromChars() {
+        std::mt19937_64 g(19990101);
+        auto ziffern = [&](int n) {
+            std::string d;
+            for (int k = 0; k < n; ++k) {
+                d += static_cast<char>('0' + g() % 10);
+            }
+            return d;
+        };
+        std::vector<std::string> texte = {"0",
+                                          "-0",
+                                          "0,0",
+                                          "-0,000",
+                                          "9007199254740992",
+                                          "9007199254740993",
+                                          "1E+22",
+                                          "1E+23",
+                                          "1E-22",
+                                          "1E-23",
+                                          "0,1",
+                                          "0,30000000000000004",
+                                          "1E-07",
+                                          "5E-324",
+                                          "2,2250738585072014E-308",
+                                          "1,7976931348623157E+308",
+                                          "123456789012345678",
+                                          "1234567890123456789",
+                                          "12345678901234567890",
+                                          "0,0000000000000000000000000001",
+                                          "00000000000000000001,5",
+                                          "1e0005"};
+        for (int i = 0; i < 200000; ++i) {
+            std::string t;
+            if (g() % 3 == 0) {
+                t.push_back('-');
+            }
+            const int ganz = 1 + static_cast<int>(g() % (i % 5 == 0 ? 21 : 6));
+            if (g() % 4 == 0) {
+                t.append(g() % 3, '0');
+            }
+            t += ziffern(ganz);
+            if (g() % 4 != 0) {
+                t += ',';
+                t += ziffern(1 + static_cast<int>(g() % (i % 7 == 0 ? 25 : 15)));
+            }
+            if (g() % 5 == 0) {
+                t += g() % 2 ? "E" : "e";
+                const int hoch = static_cast<int>(g() % 40) - 20;
+                t += hoch < 0 ? "-" : (g() % 2 ? "+" : "");
+                t += std::to_string(std::abs(hoch));
+            }
+            texte.push_back(t);
+        }
+        int abweichungen = 0;
+        for (const std::string& t : texte) {
+            std::string punkt = t;
+            std::replace(punkt.begin(), punkt.end(), ',', '.');
+            double erwartet = 0;
+            const auto r = std::from_chars(punkt.data(), punkt.data() + punkt.size(), erwartet);
+            const bool gueltig = r.ec == std::errc() && r.ptr == punkt.data() + punkt.size() &&
+                                 std::isfinite(erwartet);
+            const QString text = QString::fromStdString(t);
+            const auto v = gastrolux::parseZahl(text);
+            const QByteArray bytes = ' ' + QByteArray::fromStdString(t) + '\t';
+            const auto b = gastrolux::parseZahlSchlicht(bytes);
+            const bool gleich =
+                gueltig ? v && std::bit_cast<uint64_t>(*v) == std::bit_cast<uint64_t>(erwartet) &&
+                              b && std::bit_cast<uint64_t>(*b) == std::bit_cast<uint64_t>(erwartet)
+                        : !b;
+            if (!gleich && ++abweichungen < 5) {
+                qWarning("%s: %.17g, %.17g", t.c_str(), v.value_or(-1.0), b.value_or(-1.0));
+            }
+        }
+        QCOMPARE(abweichungen, 0);
     }
 
     void textUndWertBleibenGleich() {
