@@ -64,18 +64,140 @@ int schnellesFormat(double value, char* buf) {
     return static_cast<int>(r.ptr - buf);
 }
 
+/// Powers of ten that are doubles exactly.
+constexpr std::array<double, 23> kZehnerpotenzen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+/// Writes a number of `n` significant digits `d` times 10^hoch as %.15g does:
+/// with an exponent below 10^-4 and from 10^15 on, otherwise in full; the
+/// decimal comma and a capital E make it German. `d` holds 32 digits, the
+/// ones after the n-th all '0', so that every part is copied in one piece of
+/// 16 bytes, and `buf` has its kZahlPuffer bytes.
+int schreibeAllgemein(bool negativ, const char* d, int n, int hoch, char* buf) {
+    char* o = buf;
+    *o = '-';
+    o += negativ;
+    if (hoch < -4 || hoch >= 15) {
+        *o++ = d[0];
+        if (n > 1) {
+            *o++ = ',';
+            std::memcpy(o, d + 1, 16);
+            o += n - 1;
+        }
+        *o++ = 'E';
+        *o++ = hoch < 0 ? '-' : '+';
+        const int betrag = hoch < 0 ? -hoch : hoch;
+        if (betrag >= 100) {
+            *o++ = static_cast<char>('0' + betrag / 100);
+        }
+        *o++ = static_cast<char>('0' + betrag / 10 % 10);
+        *o++ = static_cast<char>('0' + betrag % 10);
+    } else if (hoch >= 0) {
+        // Up to 15 places before the comma: the digits, then their zeros.
+        const int ganz = hoch + 1;
+        std::memcpy(o, d, 16);
+        o += ganz;
+        if (n > ganz) {
+            *o++ = ',';
+            std::memcpy(o, d + ganz, 16);
+            o += n - ganz;
+        }
+    } else {
+        std::memcpy(o, "0,000000", 8);
+        o += 1 - hoch;
+        std::memcpy(o, d, 16);
+        o += n;
+    }
+    return static_cast<int>(o - buf);
+}
+
+constexpr char kZiffernpaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+/// The eight decimal digits of v (below 10^8) at `d`, with leading zeros.
+void achtStellen(uint32_t v, char* d) {
+    const uint32_t oben = v / 10000;
+    const uint32_t unten = v % 10000;
+    std::memcpy(d, kZiffernpaare + 2 * (oben / 100), 2);
+    std::memcpy(d + 2, kZiffernpaare + 2 * (oben % 100), 2);
+    std::memcpy(d + 4, kZiffernpaare + 2 * (unten / 100), 2);
+    std::memcpy(d + 6, kZiffernpaare + 2 * (unten % 100), 2);
+}
+
+/// The general format of a value from 10^-8 to below 10^15, or 0 for any other
+/// and for an exact tie. The value times a power of ten 10^k that is a double
+/// exactly lies between 10^14 and 10^15; the product's rounding error comes
+/// back exactly from fma, so the whole number nearest to the exact product,
+/// which is the 15-digit rounding of the value, is found without any doubt,
+/// and so is an exact tie, which is the locale's to decide.
+int festesFormat(double value, char* buf) {
+    const double betrag = std::fabs(value);
+    if (!(betrag >= 1e-8 && betrag < 1e15)) {
+        return 0;
+    }
+    // 10^hoch <= betrag < 10^(hoch+1); the estimate from the binary exponent
+    // is at most one too small.
+    const int binaer = static_cast<int>(std::bit_cast<uint64_t>(betrag) >> 52) - 1023;
+    int hoch = (binaer * 315653) >> 20;  // floor(binaer * log10(2)) for |binaer| < 2600
+    double hi = 0;
+    double lo = 0;
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const int k = 14 - hoch;
+        if (k < 0 || k > static_cast<int>(kZehnerpotenzen.size()) - 1) {
+            return 0;
+        }
+        hi = betrag * kZehnerpotenzen[k];
+        lo = std::fma(betrag, kZehnerpotenzen[k], -hi);  // exactly betrag * 10^k - hi
+        // The exact product is hi + lo; is it below 10^15?
+        if (hi < 1e15 || (hi == 1e15 && lo < 0)) {
+            break;
+        }
+        ++hoch;
+    }
+    const bool unter = hi < 1e14 || (hi == 1e14 && lo < 0);
+    const bool ueber15 = hi > 1e15 || (hi == 1e15 && lo >= 0);
+    if (unter || ueber15) {
+        return 0;  // cannot happen with the estimate above; better safe
+    }
+    // hi is below 2^50, so its fraction is a multiple of 2^-3 and the
+    // comparison with one half is exact; lo is below half a unit of hi and
+    // only matters when the fraction is exactly one half.
+    uint64_t m = static_cast<uint64_t>(hi);
+    const double ueber = (hi - static_cast<double>(m)) - 0.5;
+    if (ueber == 0 && lo == 0) {
+        return 0;
+    }
+    if (ueber > 0 || (ueber == 0 && lo > 0)) {
+        ++m;
+    }
+    if (m == 1000000000000000) {
+        m = 100000000000000;
+        ++hoch;
+    }
+    // Fifteen digits: seven above 10^8 (written as eight with a leading
+    // zero), eight below, and zeros after them.
+    char z[1 + 32];
+    achtStellen(static_cast<uint32_t>(m / 100000000), z);
+    achtStellen(static_cast<uint32_t>(m % 100000000), z + 8);
+    std::memset(z + 16, '0', sizeof z - 16);
+    const char* d = z + 1;
+    int n = 15;
+    while (n > 1 && d[n - 1] == '0') {
+        --n;
+    }
+    return schreibeAllgemein(value < 0, d, n, hoch, buf);
+}
+
 inline char16_t zeichen(QChar c) {
     return c.unicode();
 }
 inline char16_t zeichen(char c) {
     return static_cast<unsigned char>(c);
 }
-
-/// Powers of ten that are doubles exactly.
-constexpr std::array<double, 23> kZehnerpotenzen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
-};
 
 /// Eight ASCII digits at `p` as one number, all at once.
 uint64_t achtZiffern(const char* p) {
@@ -208,6 +330,9 @@ int formatZahl(double value, char* buf) {
     }
     // A savegame holds some 16000 prices, so the common case must not go
     // through QLocale; the locale stays the reference for the rare rest.
+    if (const int n = festesFormat(value, buf)) {
+        return n;
+    }
     if (const int n = schnellesFormat(value, buf)) {
         return n;
     }

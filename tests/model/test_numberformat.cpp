@@ -45,36 +45,88 @@ private slots:
         QCOMPARE(gastrolux::formatZahl(wert), text);
     }
 
-    // The quick path must write exactly what the German locale writes.
+    // The quick paths must write exactly what the German locale writes, for
+    // every magnitude and for the values where rounding to 15 digits is
+    // close: 16th digits of exactly 5, neighbours of 15-digit decimals,
+    // powers of ten and their neighbours, sums such as 0.1 + 0.2, the
+    // limits of the quick paths (10^-8, 10^15) and both signs.
     void formatZahlWieDasGebietsschema() {
         QLocale de(QLocale::German, QLocale::Germany);
         de.setNumberOptions(QLocale::OmitGroupSeparator);
         std::mt19937_64 g(20000301);
-        int abweichungen = 0;
-        for (int i = 0; i < 100000; ++i) {
+        auto gleich = [&](double v) { return std::uniform_real_distribution<double>(-v, v)(g); };
+        std::vector<double> werte = {0.1 + 0.2,
+                                     1.0 - 1e-16,
+                                     999999999999999.4,
+                                     999999999999999.5,
+                                     999999999999999.6,
+                                     std::nextafter(1e15, 0.0),
+                                     1e15,
+                                     std::nextafter(1e15, 2e15),
+                                     1e-8,
+                                     std::nextafter(1e-8, 0.0),
+                                     std::nextafter(1e-8, 1.0),
+                                     0.5,
+                                     2.5e-5,
+                                     1e-5,
+                                     9.9999999999999995e-5,
+                                     std::numeric_limits<double>::min(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     1.79769313486231e308};
+        for (int e = -12; e <= 17; ++e) {
+            const double p = std::pow(10.0, e);
+            for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)}) {
+                werte.push_back(v);
+            }
+        }
+        for (int i = 0; i < 400000; ++i) {
             double v = 0;
-            switch (i % 4) {
+            switch (i % 8) {
                 case 0: {
                     const uint64_t bits = g();
                     std::memcpy(&v, &bits, sizeof v);
                     break;
                 }
                 case 1:
-                    v = std::uniform_real_distribution<double>(-1e6, 1e6)(g);
+                    v = gleich(1e6);
                     break;
                 case 2:  // quarters of large numbers hit halfway cases often
-                    v = std::round(std::uniform_real_distribution<double>(-1e17, 1e17)(g)) / 4;
+                    v = std::round(gleich(1e17)) / 4;
                     break;
-                default:
-                    v = std::round(std::uniform_real_distribution<double>(-1e7, 1e7)(g)) / 100;
+                case 3:  // cents
+                    v = std::round(gleich(1e7)) / 100;
+                    break;
+                case 4: {  // a 15-digit decimal as a savegame holds it, or a neighbour
+                    const double d = std::round(gleich(1e15)) * std::pow(10.0, -int(g() % 24));
+                    v = g() % 2 ? d : std::nextafter(d, g() % 2 ? 1e300 : -1e300);
+                    break;
+                }
+                case 5: {  // an exact 16th digit of 5, and its neighbours
+                    const double d = (std::round(gleich(1e15)) * 10 + 5) / std::pow(2.0, g() % 8);
+                    v = g() % 3 ? d : std::nextafter(d, g() % 2 ? 1e300 : -1e300);
+                    break;
+                }
+                case 6:  // sums and products of prices, as the rules make them
+                    v = (std::round(gleich(1e5)) / 100) * (1 + std::round(gleich(100)) / 100) +
+                        std::round(gleich(1e3)) / 10;
+                    break;
+                default:  // anywhere from 10^-12 to 10^17
+                    v = gleich(1) * std::pow(10.0, int(g() % 30) - 12);
                     break;
             }
-            if (!std::isfinite(v) || v == 0) {
+            werte.push_back(v);
+        }
+        int abweichungen = 0;
+        for (const double v : werte) {
+            if (!std::isfinite(v) || v == 0 || std::fabs(v) > 1.79769313486231e308) {
                 continue;
             }
-            if (gastrolux::formatZahl(v) != de.toString(v, 'g', 15) && ++abweichungen < 5) {
-                qWarning("%.17g: %s != %s", v, qPrintable(gastrolux::formatZahl(v)),
-                         qPrintable(de.toString(v, 'g', 15)));
+            for (const double w : {v, -v}) {
+                const QString erwartet = de.toString(w, 'g', 15);
+                if (gastrolux::formatZahl(w) != erwartet && ++abweichungen < 5) {
+                    qWarning("%.17g: %s != %s", w, qPrintable(gastrolux::formatZahl(w)),
+                             qPrintable(erwartet));
+                }
             }
         }
         QCOMPARE(abweichungen, 0);
