@@ -113,19 +113,21 @@ int schreibeAllgemein(bool negativ, const char* d, int n, int hoch, char* buf) {
     return static_cast<int>(o - buf);
 }
 
-constexpr char kZiffernpaare[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-/// The eight decimal digits of v (below 10^8) at `d`, with leading zeros.
+/// The eight decimal digits of v (below 10^8) at `d`, with leading zeros. All
+/// eight are made at once in one 64-bit word: v splits into two halves of
+/// four digits, each half into two pairs, each pair into two digits, every
+/// split a multiplication by a reciprocal that is exact in its range (n / 100
+/// is n * 10486 >> 20 below 43 699, n / 10 is n * 103 >> 10 below 179).
 void achtStellen(uint32_t v, char* d) {
-    const uint32_t oben = v / 10000;
-    const uint32_t unten = v % 10000;
-    std::memcpy(d, kZiffernpaare + 2 * (oben / 100), 2);
-    std::memcpy(d + 2, kZiffernpaare + 2 * (oben % 100), 2);
-    std::memcpy(d + 4, kZiffernpaare + 2 * (unten / 100), 2);
-    std::memcpy(d + 6, kZiffernpaare + 2 * (unten % 100), 2);
+    const uint64_t vier = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t hundert = ((vier * 10486) >> 20) & 0x0000007F0000007F;
+    const uint64_t zwei = hundert | ((vier - hundert * 100) << 16);
+    const uint64_t zehn = ((zwei * 103) >> 10) & 0x000F000F000F000F;
+    uint64_t ziffern = (zehn | ((zwei - zehn * 10) << 8)) | 0x3030303030303030;
+    if constexpr (std::endian::native == std::endian::big) {
+        ziffern = __builtin_bswap64(ziffern);
+    }
+    std::memcpy(d, &ziffern, sizeof ziffern);
 }
 
 /// The general format of a value from 10^-8 to below 10^15, or 0 for any other

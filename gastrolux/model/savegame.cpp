@@ -21,7 +21,7 @@ namespace {
 
 class Schreiber {
 public:
-    explicit Schreiber(QByteArray& ziel) : out_(ziel) {}
+    explicit Schreiber(QByteArray& ziel) : out_(ziel), anfang_(ziel.data()) {}
     /// Cuts the buffer down to what was written.
     ~Schreiber() { out_.truncate(laenge_); }
 
@@ -156,18 +156,20 @@ private:
     char* platz(qsizetype n) {
         if (laenge_ + n > out_.size()) {
             out_.resize(std::max<qsizetype>(2 * out_.size(), laenge_ + n + 4096));
+            anfang_ = out_.data();
         }
-        return out_.data() + laenge_;
+        return anfang_ + laenge_;
     }
 
     void zeilenEnde(char* p) {
         *p++ = '\r';
         *p++ = '\n';
-        laenge_ = p - out_.data();
+        laenge_ = p - anfang_;
         ++zeilen_;
     }
 
     QByteArray& out_;
+    char* anfang_;  ///< out_'s bytes, kept apart from the checks of QByteArray::data()
     qsizetype laenge_ = 0;
     QString fehler_;
     int zeilen_ = 0;
