@@ -31,17 +31,14 @@ public:
         endlich(v);
         // Straight into the bytes: a file holds some 16000 prices. The blank
         // in front is left out for a negative number, whose sign takes its place.
+        // (-0 is written "0" and takes the blank.)
         char* p = platz(kZahlPuffer + 4);
-        const int n = formatZahl(v, p + 1);
-        char* ende = p + 1 + n;
-        if (p[1] == '-') {
-            std::memmove(p, p + 1, n);
-            --ende;
-        } else {
-            p[0] = ' ';
-        }
-        *ende++ = ' ';
-        zeilenEnde(ende);
+        const bool negativ = v < 0;
+        *p = ' ';
+        p += !negativ;
+        p += formatZahl(v, p);
+        *p++ = ' ';
+        zeilenEnde(p);
     }
     void text(const QString& v) { zeile(v, kMaxTextLaenge); }
     void flag(bool v) { zeile(v ? u"True" : u"False"); }
