@@ -14,23 +14,31 @@ public:
     virtual void reseed() {}
 };
 
-/// The generator used in play: seeded from the clock. Re-seeding mixes the
-/// clock into the running state, so two re-seeds within the same clock tick
-/// never make the following draws repeat.
-class ClockRandom : public RandomSource {
-public:
-    ClockRandom();
-    float Rnd() override;
-    void reseed() override;
-
-private:
-    uint64_t next();
-    uint64_t state_;
-};
-
 /// 24 random bits scaled to [0, 1): exact in single precision and below 1.
 inline float uniformFromBits(uint32_t bits24) {
     return static_cast<float>(bits24 & 0xFFFFFFu) / 16777216.0f;
 }
+
+/// The generator used in play: seeded from the clock. Re-seeding mixes the
+/// clock into the running state, so two re-seeds within the same clock tick
+/// never make the following draws repeat. Final and inline, so that a loop
+/// of many draws which knows it has this generator calls no virtual function.
+class ClockRandom final : public RandomSource {
+public:
+    ClockRandom();
+    float Rnd() override { return uniformFromBits(static_cast<uint32_t>(next() >> 40)); }
+    void reseed() override;
+
+private:
+    // splitmix64: small, fast and good enough for a game; re-seeding is cheap,
+    // which matters because the price histories re-seed before every draw.
+    uint64_t next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    uint64_t state_;
+};
 
 }  // namespace gastrolux
