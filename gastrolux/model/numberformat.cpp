@@ -4,7 +4,6 @@
 
 #include <QLocale>
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -158,17 +157,23 @@ double runde15(double value) {
 }
 
 double rundeGerade(double value) {
-    // nearbyint follows the current rounding mode, which is to-nearest-even
-    // unless someone changed it; make sure of it here.
-    const int old = std::fegetround();
-    if (old != FE_TONEAREST) {
-        std::fesetround(FE_TONEAREST);
+    // Right in any rounding mode, without asking for it: truncation toward
+    // zero is the one conversion no mode changes, and the fraction it leaves
+    // is exact. (A value from 2^52 on is whole already.)
+    if (!(std::fabs(value) < 0x1p52)) {
+        return value;
     }
-    const double r = std::nearbyint(value);
-    if (old != FE_TONEAREST) {
-        std::fesetround(old);
+    const auto ganz = static_cast<int64_t>(value);
+    const double rest = value - static_cast<double>(ganz);
+    const bool ungerade = (ganz & 1) != 0;
+    int64_t r = ganz;
+    if (rest > 0.5 || (rest == 0.5 && ungerade)) {
+        ++r;
+    } else if (rest < -0.5 || (rest == -0.5 && ungerade)) {
+        --r;
     }
-    return r;
+    // A value that rounds to zero keeps its sign, as nearbyint does.
+    return r == 0 ? std::copysign(0.0, value) : static_cast<double>(r);
 }
 
 bool speichere16(int16_t& feld, double wert) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace gastrolux {
 
@@ -10,6 +11,13 @@ public:
     virtual ~RandomSource() = default;
     /// A uniform number in [0, 1); never 1.0.
     virtual float Rnd() = 0;
+    /// As many numbers as `ziel` holds, exactly as that many calls of Rnd()
+    /// in a row give them: for rules that draw for a whole list at once.
+    virtual void fill(std::span<float> ziel) {
+        for (float& z : ziel) {
+            z = Rnd();
+        }
+    }
     /// Seeds again from the clock (the price histories do this before each draw).
     virtual void reseed() {}
 };
@@ -26,18 +34,29 @@ inline float uniformFromBits(uint32_t bits24) {
 class ClockRandom final : public RandomSource {
 public:
     ClockRandom();
+    /// A fixed start instead of the clock: the same numbers in every run, for
+    /// benchmarks that must take the same path each time.
+    explicit ClockRandom(uint64_t startwert) : state_(startwert) {}
     float Rnd() override { return uniformFromBits(static_cast<uint32_t>(next() >> 40)); }
+    void fill(std::span<float> ziel) override {
+        uint64_t z = state_;
+        for (float& x : ziel) {
+            x = uniformFromBits(static_cast<uint32_t>(mische(z += kSchritt) >> 40));
+        }
+        state_ = z;
+    }
     void reseed() override;
 
 private:
     // splitmix64: small, fast and good enough for a game; re-seeding is cheap,
     // which matters because the price histories re-seed before every draw.
-    uint64_t next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    static constexpr uint64_t kSchritt = 0x9E3779B97F4A7C15ull;
+    static uint64_t mische(uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
+    uint64_t next() { return mische(state_ += kSchritt); }
     uint64_t state_;
 };
 

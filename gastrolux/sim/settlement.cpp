@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 
 namespace gastrolux {
 
@@ -31,9 +32,9 @@ struct Abrechnung {
 
 /// Wear takes off whole points, so no rounding is involved; a condition
 /// that would leave the 16-bit range stays as it is.
-void verschleisse(int16_t& zustand, RandomSource& rnd) {
+void verschleisse(int16_t& zustand, float zug) {
     // Truncation is Int() here: the draw is never negative.
-    const int neu = zustand - static_cast<int>(static_cast<double>(rnd.Rnd()) * 3);
+    const int neu = zustand - static_cast<int>(static_cast<double>(zug) * 3);
     if (neu >= std::numeric_limits<int16_t>::min()) {
         zustand = static_cast<int16_t>(neu);
     }
@@ -42,18 +43,26 @@ void verschleisse(int16_t& zustand, RandomSource& rnd) {
 void abnutzen(Abrechnung& a) {
     for (int i = 0; i < a.anzahl; ++i) {
         Filiale& f = a.s.Filialen[i];
-        // Chairs before tables: the draws must come in this order.
-        for (int j = 0; j < f.StuhlAnzahl; ++j) {
-            verschleisse(f.Stuehle[j].Zustand, a.rnd);
+        // Chairs before tables: the draws must come in this order. A branch's
+        // draws are taken at once.
+        const int stuehle = std::clamp<int>(f.StuhlAnzahl, 0, kMaxStuehle);
+        const int tische = std::clamp<int>(f.TischAnzahl, 0, kMaxTische);
+        std::array<float, kMaxStuehle + kMaxTische> zuege;
+        a.rnd.fill(std::span(zuege).first(stuehle + tische));
+        for (int j = 0; j < stuehle; ++j) {
+            verschleisse(f.Stuehle[j].Zustand, zuege[j]);
         }
-        for (int j = 0; j < f.TischAnzahl; ++j) {
-            verschleisse(f.Tische[j].Zustand, a.rnd);
+        for (int j = 0; j < tische; ++j) {
+            verschleisse(f.Tische[j].Zustand, zuege[stuehle + j]);
         }
     }
 }
 
 void kostenErmitteln(Abrechnung& a) {
-    double k = 0;
+    // Rents and salaries are whole dollars, far below 2^53 in any sum: added
+    // as whole numbers they give the same total without a chain of
+    // floating-point additions.
+    int64_t k = 0;
     for (int i = 0; i < a.anzahl; ++i) {
         const Filiale& f = a.s.Filialen[i];
         if (f.HausNr >= 0 && f.HausNr < kMaxHaeuser) {
@@ -63,9 +72,9 @@ void kostenErmitteln(Abrechnung& a) {
             k += f.Angestellte[j].Gehalt;
         }
     }
-    a.kosten = k;
-    a.bericht.PK = formatZahl(k);
-    a.bericht.EA = formatZahl(-k);
+    a.kosten = static_cast<double>(k);
+    a.bericht.PK = formatZahl(a.kosten);
+    a.bericht.EA = formatZahl(-a.kosten);
 }
 
 void schliesse(Abrechnung& a, int i, const QString& meldung) {
@@ -151,7 +160,8 @@ void ersterAbbruch(Abrechnung& a) {
 
 void zufriedenheit(Abrechnung& a) {
     a.bericht.zufriedenheitBreite = 0;
-    const double S = berechneZufriedenheitAbrechnung(a.s, a.geschlossen, a.rnd);
+    // The staff as the closure checks counted it: nobody is hired in between.
+    const double S = berechneZufriedenheitAbrechnung(a.s, a.geschlossen, a.rnd, &a.besetzung);
     // The bar is a picture cut to whole pixels.
     a.bericht.zufriedenheitBreite = static_cast<int>(Int(2 * S));
 }

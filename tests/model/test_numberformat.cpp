@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -275,6 +276,51 @@ private slots:
         QFETCH(double, wert);
         QFETCH(double, erwartet);
         QCOMPARE(gastrolux::rundeGerade(wert), erwartet);
+    }
+
+    // Exactly nearbyint's result in round-to-nearest, sign of zero included,
+    // for halves, their neighbours, values near 2^52 and beyond, and whatever
+    // rounding mode happens to be set when it is called.
+    void rundeGeradeWieNearbyint() {
+        std::mt19937_64 g(4711);
+        std::vector<double> werte = {0.0,
+                                     -0.0,
+                                     0.5,
+                                     -0.5,
+                                     0.49999999999999994,
+                                     -0.3,
+                                     0x1p52 - 0.5,
+                                     0x1p52 - 1.5,
+                                     0x1p52,
+                                     0x1p53 + 2,
+                                     1e300,
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity()};
+        for (int i = 0; i < 100000; ++i) {
+            const double halb =
+                std::round(std::uniform_real_distribution<double>(-1e6, 1e6)(g)) + 0.5;
+            const double nah = std::nextafter(halb, g() % 2 ? 1e300 : -1e300);
+            const double beliebig = std::uniform_real_distribution<double>(-1e16, 1e16)(g) /
+                                    std::pow(10.0, static_cast<int>(g() % 17));
+            werte.insert(werte.end(), {halb, nah, beliebig});
+        }
+        std::vector<double> erwartet;
+        for (const double v : werte) {
+            erwartet.push_back(std::nearbyint(v));
+        }
+        for (const int modus : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            std::fesetround(modus);
+            int abweichungen = 0;
+            for (size_t k = 0; k < werte.size(); ++k) {
+                const double r = gastrolux::rundeGerade(werte[k]);
+                if (std::bit_cast<uint64_t>(r) != std::bit_cast<uint64_t>(erwartet[k])) {
+                    ++abweichungen;
+                }
+            }
+            std::fesetround(FE_TONEAREST);
+            QCOMPARE(abweichungen, 0);
+        }
+        QVERIFY(std::isnan(gastrolux::rundeGerade(std::nan(""))));
     }
 
     void speichere16_data() {
