@@ -156,50 +156,6 @@ double runde15(double value) {
     return parseZahl(formatZahl(value)).value_or(value);
 }
 
-double rundeGerade(double value) {
-    // Right in any rounding mode, without asking for it: truncation toward
-    // zero is the one conversion no mode changes, and the fraction it leaves
-    // is exact. (A value from 2^52 on is whole already.)
-    if (!(std::fabs(value) < 0x1p52)) {
-        return value;
-    }
-    const auto ganz = static_cast<int64_t>(value);
-    const double rest = value - static_cast<double>(ganz);
-    const bool ungerade = (ganz & 1) != 0;
-    int64_t r = ganz;
-    if (rest > 0.5 || (rest == 0.5 && ungerade)) {
-        ++r;
-    } else if (rest < -0.5 || (rest == -0.5 && ungerade)) {
-        --r;
-    }
-    // A value that rounds to zero keeps its sign, as nearbyint does.
-    return r == 0 ? std::copysign(0.0, value) : static_cast<double>(r);
-}
-
-bool speichere16(int16_t& feld, double wert) {
-    if (!std::isfinite(wert)) {
-        return false;
-    }
-    const double r = rundeGerade(wert);
-    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) {
-        return false;
-    }
-    feld = static_cast<int16_t>(r);
-    return true;
-}
-
-bool speichere32(int32_t& feld, double wert) {
-    if (!std::isfinite(wert)) {
-        return false;
-    }
-    const double r = rundeGerade(wert);
-    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max()) {
-        return false;
-    }
-    feld = static_cast<int32_t>(r);
-    return true;
-}
-
 QString formatDatum(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }

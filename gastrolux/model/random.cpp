@@ -33,6 +33,7 @@ void ClockRandom::reseed() {
     // The clock is mixed into the running state instead of replacing it, so a
     // re-seed within the same clock tick still moves the sequence on.
     state_ ^= grobeUhr() * 0xD6E8FEB86659FD93ull;
+    vorrat_ = 0;
 }
 
 }  // namespace gastrolux

@@ -11,11 +11,13 @@ public:
     virtual ~RandomSource() = default;
     /// A uniform number in [0, 1); never 1.0.
     virtual float Rnd() = 0;
-    /// As many numbers as `ziel` holds, exactly as that many calls of Rnd()
-    /// in a row give them: for rules that draw for a whole list at once.
-    virtual void fill(std::span<float> ziel) {
-        for (float& z : ziel) {
-            z = Rnd();
+    /// Int(Rnd() * n) for as many draws as `ziel` holds, exactly as that many
+    /// calls of Rnd() in a row give them: for rules that draw for a whole list
+    /// at once. n is at most 127.
+    virtual void fillInt(std::span<int> ziel, int n) {
+        for (int& z : ziel) {
+            // Truncation is Int() here: the draw is never negative.
+            z = static_cast<int>(static_cast<double>(Rnd()) * n);
         }
     }
     /// Seeds again from the clock (the price histories do this before each draw).
@@ -37,27 +39,55 @@ public:
     /// A fixed start instead of the clock: the same numbers in every run, for
     /// benchmarks that must take the same path each time.
     explicit ClockRandom(uint64_t startwert) : state_(startwert) {}
-    float Rnd() override { return uniformFromBits(static_cast<uint32_t>(next() >> 40)); }
-    void fill(std::span<float> ziel) override {
-        uint64_t z = state_;
-        for (float& x : ziel) {
-            x = uniformFromBits(static_cast<uint32_t>(mische(z += kSchritt) >> 40));
+    float Rnd() override { return uniformFromBits(naechste24()); }
+    void fillInt(std::span<int> ziel, int n) override {
+        // Int(k / 2^24 * n) is k * n / 2^24 rounded down, exactly: k * n
+        // needs at most 31 bits. The words are made two draws at a time, in
+        // the order naechste24() hands them out.
+        const auto faktor = static_cast<uint32_t>(n);
+        auto ganz = [faktor](uint64_t bits24) {
+            return static_cast<int>((static_cast<uint32_t>(bits24) * faktor) >> 24);
+        };
+        size_t i = 0;
+        if (vorrat_ != 0 && !ziel.empty()) {
+            ziel[i++] = ganz(vorrat_ & 0xFFFFFFu);
+            vorrat_ = 0;
         }
-        state_ = z;
+        uint64_t s = state_;
+        for (; i + 2 <= ziel.size(); i += 2) {
+            const uint64_t z = mische(s += kSchritt);
+            ziel[i] = ganz(z >> 40);
+            ziel[i + 1] = ganz(z >> 16 & 0xFFFFFFu);
+        }
+        state_ = s;
+        if (i < ziel.size()) {
+            ziel[i] = ganz(naechste24());
+        }
     }
     void reseed() override;
 
 private:
-    // splitmix64: small, fast and good enough for a game; re-seeding is cheap,
-    // which matters because the price histories re-seed before every draw.
-    static constexpr uint64_t kSchritt = 0x9E3779B97F4A7C15ull;
+    // A counter mixed by one wide multiplication (the wyrand scheme): small,
+    // fast and good enough for a game. Each mixed word gives two draws of 24
+    // bits; a re-seed drops a pending second one, so that the draw after it
+    // comes from the new state.
+    static constexpr uint64_t kSchritt = 0xA0761D6478BD642Full;
     static uint64_t mische(uint64_t z) {
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
+        const unsigned __int128 p = static_cast<unsigned __int128>(z) * (z ^ 0xE7037ED1A0B428DBull);
+        return static_cast<uint64_t>(p >> 64) ^ static_cast<uint64_t>(p);
     }
-    uint64_t next() { return mische(state_ += kSchritt); }
+    uint32_t naechste24() {
+        if (vorrat_ != 0) {
+            const auto z = static_cast<uint32_t>(vorrat_) & 0xFFFFFFu;
+            vorrat_ = 0;
+            return z;
+        }
+        const uint64_t z = mische(state_ += kSchritt);
+        vorrat_ = (z >> 16 & 0xFFFFFFu) | uint64_t{1} << 32;
+        return static_cast<uint32_t>(z >> 40);
+    }
     uint64_t state_;
+    uint64_t vorrat_ = 0;  ///< bit 32 set: bits 0..23 are the next draw
 };
 
 }  // namespace gastrolux

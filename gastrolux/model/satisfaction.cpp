@@ -33,9 +33,11 @@ MoebelSumme moebelSumme(const Filiale& f) {
     // Whole numbers: summed as such, the same sum without a chain of
     // floating-point additions.
     int64_t qualitaet = 0;
+#pragma GCC unroll 4
     for (int j = 0; j < f.TischAnzahl; ++j) {
         qualitaet += f.Tische[j].Qualitaet;
     }
+#pragma GCC unroll 4
     for (int j = 0; j < f.StuhlAnzahl; ++j) {
         qualitaet += f.Stuehle[j].Qualitaet;
     }

@@ -6,6 +6,8 @@
 #include "gastrolux/sim/bankmonth.h"
 #include "gastrolux/sim/incidents.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -30,11 +32,10 @@ struct Abrechnung {
     double ergebnis = 0;                              ///< R, after tax when positive
 };
 
-/// Wear takes off whole points, so no rounding is involved; a condition
-/// that would leave the 16-bit range stays as it is.
-void verschleisse(int16_t& zustand, float zug) {
-    // Truncation is Int() here: the draw is never negative.
-    const int neu = zustand - static_cast<int>(static_cast<double>(zug) * 3);
+/// Wear takes off Int(Rnd * 3) whole points, so no rounding is involved; a
+/// condition that would leave the 16-bit range stays as it is.
+void verschleisse(int16_t& zustand, int punkte) {
+    const int neu = zustand - punkte;
     if (neu >= std::numeric_limits<int16_t>::min()) {
         zustand = static_cast<int16_t>(neu);
     }
@@ -47,11 +48,13 @@ void abnutzen(Abrechnung& a) {
         // draws are taken at once.
         const int stuehle = std::clamp<int>(f.StuhlAnzahl, 0, kMaxStuehle);
         const int tische = std::clamp<int>(f.TischAnzahl, 0, kMaxTische);
-        std::array<float, kMaxStuehle + kMaxTische> zuege;
-        a.rnd.fill(std::span(zuege).first(stuehle + tische));
+        std::array<int, kMaxStuehle + kMaxTische> zuege;
+        a.rnd.fillInt(std::span(zuege).first(stuehle + tische), 3);
+#pragma GCC unroll 4
         for (int j = 0; j < stuehle; ++j) {
             verschleisse(f.Stuehle[j].Zustand, zuege[j]);
         }
+#pragma GCC unroll 4
         for (int j = 0; j < tische; ++j) {
             verschleisse(f.Tische[j].Zustand, zuege[stuehle + j]);
         }
@@ -68,6 +71,7 @@ void kostenErmitteln(Abrechnung& a) {
         if (f.HausNr >= 0 && f.HausNr < kMaxHaeuser) {
             k += a.s.Haeuser[f.HausNr].Miete;
         }
+#pragma GCC unroll 4
         for (int j = 0; j < f.angestellte(); ++j) {
             k += f.Angestellte[j].Gehalt;
         }
@@ -92,18 +96,18 @@ void schliessungenPruefen(Abrechnung& a) {
         const bool stuehle = f.StuhlAnzahl > 0;
         if (!tische && !stuehle) {
             schliesse(a, i,
-                      QStringLiteral("Sie brauchen bei der Filiale '") + f.Name +
+                      QStringLiteral("Sie brauchen bei der Filiale '") % f.Name %
                           QStringLiteral("' noch Möbel!"));
             continue;
         }
         if (!tische) {
             schliesse(a, i,
-                      QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                      QStringLiteral("Sie benötigen bei der Filiale '") % f.Name %
                           QStringLiteral("' noch Tische!"));
         }
         if (!stuehle) {
             schliesse(a, i,
-                      QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                      QStringLiteral("Sie benötigen bei der Filiale '") % f.Name %
                           QStringLiteral("' noch Stühle!"));
         }
     }
@@ -111,7 +115,7 @@ void schliessungenPruefen(Abrechnung& a) {
         const Filiale& f = s.Filialen[i];
         if (f.gerichte() == 0) {
             schliesse(a, i,
-                      QStringLiteral("Sie haben bei Filiale '") + f.Name +
+                      QStringLiteral("Sie haben bei Filiale '") % f.Name %
                           QStringLiteral("' noch keine Rezepte auf der Karte!"));
         }
     }
@@ -131,7 +135,7 @@ void schliessungenPruefen(Abrechnung& a) {
         if (fehlt) {
             schliesse(
                 a, i,
-                QStringLiteral("Sie müssen bei der Filiale '") + f.Name + QString::fromUtf8(fehlt));
+                QStringLiteral("Sie müssen bei der Filiale '") % f.Name % QString::fromUtf8(fehlt));
         }
     }
 }
@@ -221,9 +225,11 @@ void sitzplaetzePruefen(Abrechnung& a) {
         const int kapazitaet = 200 * f.StuhlAnzahl;
         if (f.GaesteMonat > kapazitaet) {
             speichere16(f.GaesteMonat, kapazitaet);
+            // A line that a grown chain gets for many branches every month:
+            // put together in one piece (%) rather than one copy per part.
             a.bericht.meldungen << QStringLiteral(
-                                       "Sie haben zuwenig Sitzplätze bei der Filiale \"") +
-                                       f.Name + QStringLiteral("\"!");
+                                       "Sie haben zuwenig Sitzplätze bei der Filiale \"") %
+                                       f.Name % QStringLiteral("\"!");
         }
     }
 }
