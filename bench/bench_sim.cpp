@@ -20,20 +20,6 @@ public:
     void beenden() override {}
 };
 
-/// Deterministic numbers, so that every run takes the same path.
-class FesteZufallszahlen : public RandomSource {
-public:
-    float Rnd() override {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return uniformFromBits(static_cast<uint32_t>((z ^ (z >> 31)) >> 40));
-    }
-
-private:
-    uint64_t state_ = 42;
-};
-
 /// 100 branches, each with 15 tables, 45 chairs, 16 dishes and 30 employees,
 /// busy enough to earn their costs without overloading anyone.
 std::unique_ptr<GameState> volleKette() {
@@ -58,7 +44,9 @@ std::unique_ptr<GameState> volleKette() {
 void BM_Abrechnung(benchmark::State& state) {
     auto s = volleKette();
     StillerHost host;
-    FesteZufallszahlen rnd;
+    // The game's own generator from a fixed start, so that every run takes
+    // the same path.
+    ClockRandom rnd(42);
     BankWerte bank;
     Monatsbericht bericht;
     for (auto _ : state) {
@@ -74,7 +62,9 @@ void BM_HundertJahre(benchmark::State& state) {
         state.PauseTiming();
         auto s = volleKette();
         StillerHost host;
-        FesteZufallszahlen rnd;
+        // The game's own generator from a fixed start, so that every run takes
+        // the same path.
+        ClockRandom rnd(42);
         BankWerte bank;
         Monatsbericht bericht;
         Spieluhr uhr(*s, host, rnd, bank, bericht);

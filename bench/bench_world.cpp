@@ -10,8 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 using namespace gastrolux;
 
@@ -142,10 +145,27 @@ void BM_SpielstandKodieren(benchmark::State& state) {
 }
 BENCHMARK(BM_SpielstandKodieren)->Unit(benchmark::kMillisecond);
 
+/// The CPU time this thread has taken so far: its own code's and the
+/// kernel's on its behalf, in seconds.
+struct CpuZeit {
+    double programm = 0;
+    double kernel = 0;
+};
+CpuZeit cpuZeit() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    auto sekunden = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return {sekunden(r.ru_utime), sekunden(r.ru_stime)};
+}
+
+// The CPU column is the program's encoding and the kernel's work for the
+// write, the syncs and the rename; the two are shown apart, in ms per save.
+// The wall time beyond it is the disk's.
 void BM_SpielstandSpeichern(benchmark::State& state) {
     const auto s = kette();
     QTemporaryDir tmp;
     QString fehler;
+    const CpuZeit vorher = cpuZeit();
     for (auto _ : state) {
         if (!savegame::speichere(*s, savegame::speicherOrdner(tmp.path()), QStringLiteral("kette"),
                                  fehler)) {
@@ -153,6 +173,10 @@ void BM_SpielstandSpeichern(benchmark::State& state) {
             break;
         }
     }
+    const CpuZeit nachher = cpuZeit();
+    const double n = std::max<double>(1, double(state.iterations()));
+    state.counters["Programm_ms"] = (nachher.programm - vorher.programm) * 1e3 / n;
+    state.counters["Kernel_ms"] = (nachher.kernel - vorher.kernel) * 1e3 / n;
 }
 BENCHMARK(BM_SpielstandSpeichern)->Unit(benchmark::kMillisecond);
 

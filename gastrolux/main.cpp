@@ -5,12 +5,22 @@
 #include "gastrolux/screens/frame/display.h"
 #include "gastrolux/screens/frame/screenframe.h"
 #include "gastrolux/screens/start/gamestart.h"
+#include "gastrolux/screens/title/firstpaint.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+// Taken before main() runs, once the program and its libraries are loaded.
+const auto kStart = std::chrono::steady_clock::now();
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv);
@@ -23,6 +33,7 @@ int main(int argc, char** argv) {
     gastrolux::ClockRandom rnd;
     gastrolux::ScreenFrame rahmen;
     gastrolux::GameStart start(*state, rnd, gastrolux::programmOrdner(), rahmen);
+    gastrolux::meldeErstesBild(start.titel(), kStart);
     // For looking at the running game: GASTROLUX_GRAB=/some/prefix saves what
     // the screen shows every three seconds as prefix-1.png, prefix-2.png, ...
     QTimer foto;

@@ -8,3 +8,5 @@ cmake --build build/bench
 for b in build/bench/bin/bench_*; do
     QT_QPA_PLATFORM=offscreen "$b"
 done
+# Start to title screen, on a virtual display.
+bash scripts/startbench.sh build/bench/bin/Gastrolux

@@ -215,13 +215,17 @@ CityView::Laeufe CityView::findeLaeufe(const QImage& bild) {
 
 // The colour key is all or nothing, so a keyed copy is a copy of the opaque
 // runs; the premultiplied pixels are opaque there and fit the RGB32 buffer as is.
-void CityView::kopiereGebaeude(const CityBlit& b) {
+// The rows are found from the first row and the stride: QImage::scanLine
+// checks for sharing on every call, which cost more than the copies.
+void CityView::kopiereGebaeude(const CityBlit& b, uchar* puffer, qsizetype pufferZeile) {
     const QImage& bild = gebaeude_[b.bild];
     const Laeufe& l = laeufe_[b.bild];
     const int breite = b.quelle.width();
+    const uchar* const bildAnfang = bild.constBits();
+    const qsizetype bildZeile = bild.bytesPerLine();
     for (int y = 0; y < b.quelle.height(); ++y) {
-        const auto* quelle = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        auto* ziel = reinterpret_cast<QRgb*>(puffer_.scanLine(b.ziel.y() + y)) + b.ziel.x();
+        const auto* quelle = reinterpret_cast<const QRgb*>(bildAnfang + y * bildZeile);
+        auto* ziel = reinterpret_cast<QRgb*>(puffer + (b.ziel.y() + y) * pufferZeile) + b.ziel.x();
         for (int k = l.zeilenAnfang[y]; k < l.zeilenAnfang[y + 1]; ++k) {
             const Laeufe::Lauf& lauf = l.laeufe[k];
             if (lauf.x >= breite) {
@@ -234,9 +238,9 @@ void CityView::kopiereGebaeude(const CityBlit& b) {
 }
 
 // The marker is copied opaque: its black pixels stay black.
-void CityView::kopiereMarkierung(QPoint ziel) {
+void CityView::kopiereMarkierung(QPoint ziel, uchar* puffer, qsizetype pufferZeile) {
     for (int y = 0; y < markierung_.height(); ++y) {
-        std::memcpy(puffer_.scanLine(ziel.y() + y) + ziel.x() * int(sizeof(QRgb)),
+        std::memcpy(puffer + (ziel.y() + y) * pufferZeile + ziel.x() * qsizetype(sizeof(QRgb)),
                     markierung_.constScanLine(y), sizeof(QRgb) * size_t(markierung_.width()));
     }
 }
@@ -246,11 +250,13 @@ void CityView::redraw() {
         return;
     }
     planeRedraw(s_, groessen_, puffer_.size(), plan_);
+    uchar* const puffer = puffer_.bits();
+    const qsizetype zeile = puffer_.bytesPerLine();
     for (const CityBlit& b : plan_) {
         if (b.art == CityBlit::Art::Gebaeude) {
-            kopiereGebaeude(b);
+            kopiereGebaeude(b, puffer, zeile);
         } else {
-            kopiereMarkierung(b.ziel);
+            kopiereMarkierung(b.ziel, puffer, zeile);
         }
     }
     update();

@@ -94,8 +94,8 @@ private:
         std::vector<int> zeilenAnfang;  ///< first run of row y; one entry more than rows
     };
     static Laeufe findeLaeufe(const QImage& bild);
-    void kopiereGebaeude(const CityBlit& b);
-    void kopiereMarkierung(QPoint ziel);
+    void kopiereGebaeude(const CityBlit& b, uchar* puffer, qsizetype pufferZeile);
+    void kopiereMarkierung(QPoint ziel, uchar* puffer, qsizetype pufferZeile);
     void ziehSchritt(QPoint global);
     bool pruefeUndUebernimm(const CityPictures& bilder, const QString& hintergrundName,
                             const QString& markierungName, QString& fehler);

@@ -20,16 +20,22 @@ void fortschritt(const NewWorldHooks& h, int k) {
 
 }  // namespace
 
-void erzeugeKursverlaeufe(GameState& s, RandomSource& r) {
+namespace {
+
+/// The price histories with the generator `r` of type R: with the game's own
+/// generator, whose type is final, every draw is a plain inline call.
+template <class R>
+void kursverlaeufe(GameState& s, R& r) {
     // The history is drawn with the generator seeded again before each draw.
     auto draw = [&r] {
         r.reseed();
-        return rnd(r);
+        return static_cast<double>(r.Rnd());
     };
     for (int i = 0; i <= s.AktienAnzahl; ++i) {
         Aktie& a = s.Aktien[i];
         for (int j = 1; j < kKursTage; ++j) {
-            a.Trend = Int(draw() * 11) < 8 ? 1 : 0;
+            // Int(x) < 8 is x < 8: the same trend without rounding down.
+            a.Trend = draw() * 11 < 8 ? 1 : 0;
             if (a.Kurs[j - 1] > 230) {
                 a.Trend = 0;
             }
@@ -39,6 +45,16 @@ void erzeugeKursverlaeufe(GameState& s, RandomSource& r) {
                 a.Kurs[j] = rundeGerade((5 + draw()) * 100) / 100;
             }
         }
+    }
+}
+
+}  // namespace
+
+void erzeugeKursverlaeufe(GameState& s, RandomSource& r) {
+    if (auto* uhr = dynamic_cast<ClockRandom*>(&r)) {
+        kursverlaeufe(s, *uhr);
+    } else {
+        kursverlaeufe(s, r);
     }
 }
 

@@ -1,8 +1,9 @@
 #include "gastrolux/model/numberformat.h"
 
+#include "gastrolux/model/numberdigits.h"
+
 #include <QLocale>
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -61,56 +62,6 @@ int schnellesFormat(double value, char* buf) {
     return static_cast<int>(r.ptr - buf);
 }
 
-/// A number in the plain form the game writes ([-]digits[,digits][E[+-]digits]),
-/// converted without the locale; nothing for any other shape.
-std::optional<double> schnellesLesen(QStringView t) {
-    char buf[64];
-    if (t.size() >= static_cast<qsizetype>(sizeof buf)) {
-        return std::nullopt;
-    }
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    auto ziffern = [&] {
-        const qsizetype start = i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9') {
-            buf[i] = static_cast<char>(t[i].unicode());
-            ++i;
-        }
-        return i > start;
-    };
-    if (i < n && t[i] == u'-') {
-        buf[i++] = '-';
-    }
-    if (!ziffern()) {
-        return std::nullopt;
-    }
-    if (i < n && t[i] == u',') {
-        buf[i++] = '.';
-        if (!ziffern()) {
-            return std::nullopt;
-        }
-    }
-    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
-        buf[i++] = 'e';
-        if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-            buf[i] = static_cast<char>(t[i].unicode());
-            ++i;
-        }
-        if (!ziffern()) {
-            return std::nullopt;
-        }
-    }
-    if (i != n) {
-        return std::nullopt;
-    }
-    double v = 0;
-    const auto r = std::from_chars(buf, buf + n, v);
-    if (r.ec != std::errc() || r.ptr != buf + n || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
-}
-
 }  // namespace
 
 int formatZahl(double value, char* buf) {
@@ -129,7 +80,12 @@ int formatZahl(double value, char* buf) {
         return n;
     }
     // A savegame holds some 16000 prices, so the common case must not go
-    // through QLocale; the locale stays the reference for the rare rest.
+    // through QLocale; the locale stays the reference for the rare rest. The
+    // library's 15-digit conversion takes the values the first quick way
+    // declines (but for ties, which only the locale rounds as the game does).
+    if (const int n = digits::formatiere(value, buf)) {
+        return n;
+    }
     if (const int n = schnellesFormat(value, buf)) {
         return n;
     }
@@ -155,7 +111,7 @@ std::optional<double> parseZahl(QStringView text) {
     if (t.isEmpty()) {
         return std::nullopt;
     }
-    if (auto schnell = schnellesLesen(t)) {
+    if (auto schnell = digits::lies(t)) {
         return schnell;
     }
     bool ok = false;
@@ -164,6 +120,23 @@ std::optional<double> parseZahl(QStringView text) {
         return std::nullopt;
     }
     return v;
+}
+
+QByteArrayView ohneAsciiLeerzeichen(QByteArrayView text) {
+    auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype a = 0;
+    qsizetype e = text.size();
+    while (a < e && leer(text[a])) {
+        ++a;
+    }
+    while (e > a && leer(text[e - 1])) {
+        --e;
+    }
+    return text.sliced(a, e - a);
+}
+
+std::optional<double> parseZahlSchlicht(QByteArrayView text) {
+    return digits::lies(ohneAsciiLeerzeichen(text));
 }
 
 std::optional<qint64> parseGanzzahl(QStringView text) {
@@ -181,44 +154,6 @@ double runde15(double value) {
         return value;
     }
     return parseZahl(formatZahl(value)).value_or(value);
-}
-
-double rundeGerade(double value) {
-    // nearbyint follows the current rounding mode, which is to-nearest-even
-    // unless someone changed it; make sure of it here.
-    const int old = std::fegetround();
-    if (old != FE_TONEAREST) {
-        std::fesetround(FE_TONEAREST);
-    }
-    const double r = std::nearbyint(value);
-    if (old != FE_TONEAREST) {
-        std::fesetround(old);
-    }
-    return r;
-}
-
-bool speichere16(int16_t& feld, double wert) {
-    if (!std::isfinite(wert)) {
-        return false;
-    }
-    const double r = rundeGerade(wert);
-    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) {
-        return false;
-    }
-    feld = static_cast<int16_t>(r);
-    return true;
-}
-
-bool speichere32(int32_t& feld, double wert) {
-    if (!std::isfinite(wert)) {
-        return false;
-    }
-    const double r = rundeGerade(wert);
-    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max()) {
-        return false;
-    }
-    feld = static_cast<int32_t>(r);
-    return true;
 }
 
 QString formatDatum(const QDate& date) {

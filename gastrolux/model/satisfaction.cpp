@@ -10,30 +10,17 @@ namespace gastrolux {
 
 namespace {
 
-double personalWert(const Angestellter& a) {
-    if (istBeruf(a.Beruf, u"Koch")) {
-        return a.Kochen;
-    }
-    if (istBeruf(a.Beruf, u"Service")) {
-        return a.Servieren;
-    }
-    if (istBeruf(a.Beruf, u"Aushilfe")) {
-        return a.Kochen + a.Servieren;  // one person doing both jobs: up to 198
-    }
-    return 0;
-}
-
 /// Mean staff score; nothing for a branch without staff.
-std::optional<double> personalMittel(const Filiale& f) {
+std::optional<double> personalMittel(const Filiale& f, const Besetzung& b) {
     const int n = std::min(f.angestellte(), kMaxAngestellte);
     if (n <= 0) {
         return std::nullopt;
     }
-    double summe = 0;
-    for (int j = 0; j < n; ++j) {
-        summe += personalWert(f.Angestellte[j]);
-    }
-    return summe / n;
+    return static_cast<double>(b.punkte) / n;
+}
+
+std::optional<double> personalMittel(const Filiale& f) {
+    return personalMittel(f, zaehleBesetzung(f));
 }
 
 struct MoebelSumme {
@@ -43,12 +30,18 @@ struct MoebelSumme {
 
 MoebelSumme moebelSumme(const Filiale& f) {
     MoebelSumme m;
+    // Whole numbers: summed as such, the same sum without a chain of
+    // floating-point additions.
+    int64_t qualitaet = 0;
+#pragma GCC unroll 4
     for (int j = 0; j < f.TischAnzahl; ++j) {
-        m.qualitaet += f.Tische[j].Qualitaet;
+        qualitaet += f.Tische[j].Qualitaet;
     }
+#pragma GCC unroll 4
     for (int j = 0; j < f.StuhlAnzahl; ++j) {
-        m.qualitaet += f.Stuehle[j].Qualitaet;
+        qualitaet += f.Stuehle[j].Qualitaet;
     }
+    m.qualitaet = static_cast<double>(qualitaet);
     m.stuecke = (f.TischAnzahl > 0 ? f.TischAnzahl : 0) + (f.StuhlAnzahl > 0 ? f.StuhlAnzahl : 0);
     return m;
 }
@@ -110,7 +103,8 @@ int preisNote(double a) {
 
 double berechneZufriedenheitAbrechnung(GameState& s,
                                        const std::array<bool, kMaxFilialen>& geschlossen,
-                                       RandomSource& rnd) {
+                                       RandomSource& rnd,
+                                       const std::array<Besetzung, kMaxFilialen>* besetzung) {
     const int anzahl = std::min(s.FilialenAnzahl + 1, kMaxFilialen);
     if (anzahl <= 0) {
         return 0;
@@ -123,7 +117,8 @@ double berechneZufriedenheitAbrechnung(GameState& s,
         if (geschlossen[i]) {
             continue;
         }
-        if (const auto m = personalMittel(s.Filialen[i])) {
+        const Filiale& f = s.Filialen[i];
+        if (const auto m = besetzung ? personalMittel(f, (*besetzung)[i]) : personalMittel(f)) {
             speichere16(s.ZufPersonal[i], *m);
             personalSumme += *m;
         }

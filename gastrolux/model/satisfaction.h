@@ -5,6 +5,7 @@
 
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
+#include "gastrolux/model/staffcount.h"
 
 #include <array>
 
@@ -16,10 +17,11 @@ int preisNote(double aufschlag);
 /// The settlement's variant: recomputes the components of the open branches
 /// (staff) and of all branches (furnishing, prices), returns the overall
 /// satisfaction S (quarter steps) and changes every branch's Kunden with one
-/// draw per branch, in branch order.
-double berechneZufriedenheitAbrechnung(GameState& s,
-                                       const std::array<bool, kMaxFilialen>& geschlossen,
-                                       RandomSource& rnd);
+/// draw per branch, in branch order. `besetzung` is the staff of every branch
+/// as zaehleBesetzung counts it, when the caller has counted it already.
+double berechneZufriedenheitAbrechnung(
+    GameState& s, const std::array<bool, kMaxFilialen>& geschlossen, RandomSource& rnd,
+    const std::array<Besetzung, kMaxFilialen>* besetzung = nullptr);
 
 /// The overview's variant: writes ZufPersonal, ZufEinrichtung and ZufPreise
 /// (the score, not the markup) of every branch 0..FilialenAnzahl.

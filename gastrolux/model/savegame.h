@@ -99,11 +99,6 @@ struct LadeErgebnis {
 /// file touches `ziel`; `dateiName` is for the messages.
 LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName);
 
-/// The same with a scratch game of the caller's, which the reading fills
-/// with whatever it likes: for callers that read many files in a row.
-LadeErgebnis dekodiere(GameState& ziel, QByteArrayView inhalt, const QString& dateiName,
-                       GameState& arbeit);
-
 /// Reads the savegame file at `pfad` over `ziel` (see dekodiere). A link is
 /// followed, but only a regular file is read: a device, a pipe or a folder is
 /// refused unopened, as is a file above kMaxDateiGroesse. Does nothing else:

@@ -1,17 +1,21 @@
 // The savegame's record layout, written down once. The writer and the reader
-// both walk it, so the two cannot drift apart. Every counter is handed to the
-// archive first and only then used as the bound of its group: the reader has
-// stored (and checked) the value read by the time the loop looks at it.
+// both walk it, so the two cannot drift apart. A group's bound is the count
+// the archive hands back, never the state's field: the reader's checking walk
+// runs over the untouched running game, whose counts are not the file's.
 #pragma once
 
 #include "gastrolux/model/gamestate.h"
 
 namespace gastrolux::savegame {
 
+/// The line after the last group.
+inline constexpr char kEndMarke[] = "ENDOFFILE";
+
 /// What an archive must offer. `S` is GameState for reading and const
 /// GameState for writing; each call handles one line.
 ///   i16(v) i32(v) zahl(v) text(v) flag(v) datum(v) geld(s) dynamisch(v)
-///   anzahl(v, capacity)          a counter; false stops the walk
+///   anzahl(v, capacity)          a counter: the bound of its group, or
+///                                nothing, which stops the walk
 ///   dynamischeAnzahl(v, line, capacity) the same on a dynamic line, whose
 ///                                text as read `line` keeps
 ///   index(v, min, max)           a 16-bit value used to index an array
@@ -21,10 +25,11 @@ bool walkFiliale(A& a, S& f) {
     a.i16(f.Reserve2);
     a.index(f.HausNr, 0, kMaxHaeuser - 1);
     a.text(f.Name);
-    if (!a.anzahl(f.AngestelltenAnzahl, kMaxAngestellte)) {
+    const auto angestellte = a.anzahl(f.AngestelltenAnzahl, kMaxAngestellte);
+    if (!angestellte) {
         return false;
     }
-    for (int j = 0; j <= f.AngestelltenAnzahl; ++j) {
+    for (int j = 0; j <= *angestellte; ++j) {
         auto& p = f.Angestellte[j];
         a.i16(p.Alter);
         a.flag(p.Vergeben);
@@ -40,10 +45,11 @@ bool walkFiliale(A& a, S& f) {
     }
     // The dish, chair and table groups run to their count inclusive, one slot
     // past the live entries; old files have that slot, so it stays.
-    if (!a.anzahl(f.GerichtAnzahl, kMaxGerichte)) {
+    const auto gerichte = a.anzahl(f.GerichtAnzahl, kMaxGerichte);
+    if (!gerichte) {
         return false;
     }
-    for (int j = 0; j <= f.GerichtAnzahl; ++j) {
+    for (int j = 0; j <= *gerichte; ++j) {
         auto& g = f.Gerichte[j];
         a.text(g.Name);
         a.zahl(g.Einkauf);
@@ -51,19 +57,21 @@ bool walkFiliale(A& a, S& f) {
         a.zahl(g.Verkauf);
     }
     a.i16(f.Kunden);
-    if (!a.anzahl(f.StuhlAnzahl, kMaxStuehle)) {
+    const auto stuehle = a.anzahl(f.StuhlAnzahl, kMaxStuehle);
+    if (!stuehle) {
         return false;
     }
-    for (int j = 0; j <= f.StuhlAnzahl; ++j) {
+    for (int j = 0; j <= *stuehle; ++j) {
         auto& st = f.Stuehle[j];
         a.text(st.Name);
         a.i16(st.Qualitaet);
         a.i16(st.Zustand);
     }
-    if (!a.anzahl(f.TischAnzahl, kMaxTische)) {
+    const auto tische = a.anzahl(f.TischAnzahl, kMaxTische);
+    if (!tische) {
         return false;
     }
-    for (int j = 0; j <= f.TischAnzahl; ++j) {
+    for (int j = 0; j <= *tische; ++j) {
         auto& t = f.Tische[j];
         a.i16(t.Plaetze);
         a.text(t.Name);
@@ -83,20 +91,22 @@ bool walkSpielstand(A& a, S& s) {
     a.zahl(s.FestgeldSumme);
     a.zahl(s.Reserve);
 
-    if (!a.anzahl(s.DepotAnzahl, kMaxDepot)) {
+    const auto depot = a.anzahl(s.DepotAnzahl, kMaxDepot);
+    if (!depot) {
         return false;
     }
-    for (int i = 0; i <= s.DepotAnzahl; ++i) {
+    for (int i = 0; i <= *depot; ++i) {
         auto& p = s.Depot[i];
         a.zahl(p.Kaufkurs);
         a.i32(p.Anzahl);
         a.index(p.AktieNr, 0, kMaxAktien - 1);
     }
 
-    if (!a.anzahl(s.AktienAnzahl, kMaxAktien)) {
+    const auto aktien = a.anzahl(s.AktienAnzahl, kMaxAktien);
+    if (!aktien) {
         return false;
     }
-    for (int i = 0; i <= s.AktienAnzahl; ++i) {
+    for (int i = 0; i <= *aktien; ++i) {
         auto& aktie = s.Aktien[i];
         a.text(aktie.Name);
         a.i16(aktie.Schwankung);
@@ -116,13 +126,15 @@ bool walkSpielstand(A& a, S& s) {
         a.zahl(s.ZufPreise[i]);
     }
 
-    if (!a.dynamischeAnzahl(s.AltMoebelAnzahl, s.AltMoebelAnzahlZeile, kMaxAltMoebel)) {
+    const auto altMoebel =
+        a.dynamischeAnzahl(s.AltMoebelAnzahl, s.AltMoebelAnzahlZeile, kMaxAltMoebel);
+    if (!altMoebel) {
         return false;
     }
     a.dynamisch(s.AltMoebelAktuell);
     a.dynamisch(s.AltMoebelFlag);
     a.dynamisch(s.Sterne);
-    for (int i = 0; i <= s.AltMoebelAnzahl; ++i) {
+    for (int i = 0; i <= *altMoebel; ++i) {
         // The legacy entries have always been written in this shuffled order.
         auto& m = s.AltMoebelListe[i];
         a.i16(m.Wert1);
@@ -131,10 +143,11 @@ bool walkSpielstand(A& a, S& s) {
         a.i16(m.Wert2);
     }
 
-    if (!a.anzahl(s.HausAnzahl, kMaxHaeuser)) {
+    const auto haeuser = a.anzahl(s.HausAnzahl, kMaxHaeuser);
+    if (!haeuser) {
         return false;
     }
-    for (int i = 0; i <= s.HausAnzahl; ++i) {
+    for (int i = 0; i <= *haeuser; ++i) {
         auto& h = s.Haeuser[i];
         a.i16(h.Angebot);
         a.i16(h.Kunden);
@@ -146,10 +159,11 @@ bool walkSpielstand(A& a, S& s) {
     }
 
     a.index(s.AktFiliale, 0, kMaxFilialen - 1);
-    if (!a.dynamischeAnzahl(s.FilialenAnzahl, s.FilialenAnzahlZeile, kMaxFilialen)) {
+    const auto filialen = a.dynamischeAnzahl(s.FilialenAnzahl, s.FilialenAnzahlZeile, kMaxFilialen);
+    if (!filialen) {
         return false;
     }
-    for (int i = 0; i <= s.FilialenAnzahl; ++i) {
+    for (int i = 0; i <= *filialen; ++i) {
         if (!walkFiliale(a, s.Filialen[i])) {
             return false;
         }
@@ -158,10 +172,11 @@ bool walkSpielstand(A& a, S& s) {
     a.geld(s);
     a.datum(s.Datum);
 
-    if (!a.anzahl(s.LagerAnzahl, kMaxLager)) {
+    const auto lager = a.anzahl(s.LagerAnzahl, kMaxLager);
+    if (!lager) {
         return false;
     }
-    for (int i = 0; i <= s.LagerAnzahl; ++i) {
+    for (int i = 0; i <= *lager; ++i) {
         auto& l = s.Lagerhaeuser[i];
         a.text(l.Name);
         a.index(l.HausNr, 0, kMaxHaeuser - 1);

@@ -46,21 +46,27 @@ public:
         }
     }
 
-    bool anzahl(int16_t& v, int kapazitaet) {
+    std::optional<int> anzahl(int16_t& v, int kapazitaet) {
         QByteArrayView z;
-        return naechste(z) && zaehler(z, v, kapazitaet);
+        if (naechste(z) && zaehler(z, v, kapazitaet)) {
+            return v;
+        }
+        return std::nullopt;
     }
-    bool dynamischeAnzahl(int16_t& v, DynamicCount&, int kapazitaet) {
+    std::optional<int> dynamischeAnzahl(int16_t& v, DynamicCount&, int kapazitaet) {
         // An empty line counts as 0, as for the reader.
         QByteArrayView z;
         if (!naechste(z)) {
-            return false;
+            return std::nullopt;
         }
         if (!z.trimmed().isEmpty()) {
-            return zaehler(z, v, kapazitaet);
+            if (zaehler(z, v, kapazitaet)) {
+                return v;
+            }
+            return std::nullopt;
         }
         v = 0;
-        return true;
+        return 0;
     }
 
     bool ok() const { return ok_; }
@@ -117,7 +123,7 @@ Blick blick(const QString& ordner, const QString& name, GameState& arbeit) {
     b.geschrieben = QFileInfo(pfad).lastModified();
     // The whole reader judges, into the scratch game alone: the same file
     // checks, limits and reasons as a load.
-    const LadeErgebnis e = dekodiere(arbeit, inhalt, QFileInfo(pfad).fileName(), arbeit);
+    const LadeErgebnis e = dekodiere(arbeit, inhalt, QFileInfo(pfad).fileName());
     if (!e.ok) {
         b.fehler = e.fehler;
         return b;

@@ -8,13 +8,21 @@ Besetzung zaehleBesetzung(const Filiale& f) {
     Besetzung b;
     const int anzahl = std::min(f.angestellte(), kMaxAngestellte);
     for (int j = 0; j < anzahl; ++j) {
-        const QString& beruf = f.Angestellte[j].Beruf;
-        if (istBeruf(beruf, u"Koch")) {
-            ++b.koeche;
-        } else if (istBeruf(beruf, u"Service")) {
-            ++b.service;
-        } else if (istBeruf(beruf, u"Aushilfe")) {
-            ++b.aushilfen;
+        const Angestellter& a = f.Angestellte[j];
+        const Job job = gastrolux::job(a.Beruf);
+        b.punkte += personalWert(job, a);
+        switch (job) {
+            case Job::Koch:
+                ++b.koeche;
+                break;
+            case Job::Service:
+                ++b.service;
+                break;
+            case Job::Aushilfe:
+                ++b.aushilfen;
+                break;
+            case Job::Andere:
+                break;
         }
     }
     return b;

@@ -6,9 +6,12 @@
 #include "gastrolux/sim/bankmonth.h"
 #include "gastrolux/sim/incidents.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 
 namespace gastrolux {
 
@@ -29,11 +32,10 @@ struct Abrechnung {
     double ergebnis = 0;                              ///< R, after tax when positive
 };
 
-/// Wear takes off whole points, so no rounding is involved; a condition
-/// that would leave the 16-bit range stays as it is.
-void verschleisse(int16_t& zustand, RandomSource& rnd) {
-    // Truncation is Int() here: the draw is never negative.
-    const int neu = zustand - static_cast<int>(static_cast<double>(rnd.Rnd()) * 3);
+/// Wear takes off Int(Rnd * 3) whole points, so no rounding is involved; a
+/// condition that would leave the 16-bit range stays as it is.
+void verschleisse(int16_t& zustand, int punkte) {
+    const int neu = zustand - punkte;
     if (neu >= std::numeric_limits<int16_t>::min()) {
         zustand = static_cast<int16_t>(neu);
     }
@@ -42,22 +44,30 @@ void verschleisse(int16_t& zustand, RandomSource& rnd) {
 void abnutzen(Abrechnung& a) {
     for (int i = 0; i < a.anzahl; ++i) {
         Filiale& f = a.s.Filialen[i];
-        // Chairs before tables: the draws must come in this order.
-        for (int j = 0; j < f.StuhlAnzahl; ++j) {
-            verschleisse(f.Stuehle[j].Zustand, a.rnd);
+        // Chairs before tables: the draws must come in this order. A branch's
+        // draws are taken at once.
+        const int stuehle = std::clamp<int>(f.StuhlAnzahl, 0, kMaxStuehle);
+        const int tische = std::clamp<int>(f.TischAnzahl, 0, kMaxTische);
+        std::array<int, kMaxStuehle + kMaxTische> zuege;
+        a.rnd.fillInt(std::span(zuege).first(stuehle + tische), 3);
+#pragma GCC unroll 4
+        for (int j = 0; j < stuehle; ++j) {
+            verschleisse(f.Stuehle[j].Zustand, zuege[j]);
         }
-        for (int j = 0; j < f.TischAnzahl; ++j) {
-            verschleisse(f.Tische[j].Zustand, a.rnd);
+#pragma GCC unroll 4
+        for (int j = 0; j < tische; ++j) {
+            verschleisse(f.Tische[j].Zustand, zuege[stuehle + j]);
         }
     }
 }
 
 /// Rent and salaries of one branch, whole $.
-double filialKosten(const GameState& s, const Filiale& f) {
-    double k = 0;
+int64_t filialKosten(const GameState& s, const Filiale& f) {
+    int64_t k = 0;
     if (f.HausNr >= 0 && f.HausNr < kMaxHaeuser) {
         k += s.Haeuser[f.HausNr].Miete;
     }
+#pragma GCC unroll 4
     for (int j = 0; j < f.angestellte(); ++j) {
         k += f.Angestellte[j].Gehalt;
     }
@@ -65,18 +75,20 @@ double filialKosten(const GameState& s, const Filiale& f) {
 }
 
 void kostenErmitteln(Abrechnung& a) {
-    // Whole dollars all: the sum is exact in any order.
-    double k = 0;
+    // Rents and salaries are whole dollars, far below 2^53 in any sum: added
+    // as whole numbers they give the same total without a chain of
+    // floating-point additions.
+    int64_t k = 0;
     for (int i = 0; i < a.anzahl; ++i) {
-        const double eigene = filialKosten(a.s, a.s.Filialen[i]);
-        a.bericht.zahlen.filialen[size_t(i)].kosten = eigene;
+        const int64_t eigene = filialKosten(a.s, a.s.Filialen[i]);
+        a.bericht.zahlen.filialen[size_t(i)].kosten = static_cast<double>(eigene);
         k += eigene;
     }
-    a.kosten = k;
-    a.bericht.zahlen.kosten = k;
-    a.bericht.zahlen.ergebnis = -k;
-    a.bericht.PK = formatZahl(k);
-    a.bericht.EA = formatZahl(-k);
+    a.kosten = static_cast<double>(k);
+    a.bericht.zahlen.kosten = a.kosten;
+    a.bericht.zahlen.ergebnis = -a.kosten;
+    a.bericht.PK = formatZahl(a.kosten);
+    a.bericht.EA = formatZahl(-a.kosten);
 }
 
 void schliesse(Abrechnung& a, int i, const QString& meldung) {
@@ -94,18 +106,18 @@ void schliessungenPruefen(Abrechnung& a) {
         const bool stuehle = f.StuhlAnzahl > 0;
         if (!tische && !stuehle) {
             schliesse(a, i,
-                      QStringLiteral("Sie brauchen bei der Filiale '") + f.Name +
+                      QStringLiteral("Sie brauchen bei der Filiale '") % f.Name %
                           QStringLiteral("' noch Möbel!"));
             continue;
         }
         if (!tische) {
             schliesse(a, i,
-                      QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                      QStringLiteral("Sie benötigen bei der Filiale '") % f.Name %
                           QStringLiteral("' noch Tische!"));
         }
         if (!stuehle) {
             schliesse(a, i,
-                      QStringLiteral("Sie benötigen bei der Filiale '") + f.Name +
+                      QStringLiteral("Sie benötigen bei der Filiale '") % f.Name %
                           QStringLiteral("' noch Stühle!"));
         }
     }
@@ -113,7 +125,7 @@ void schliessungenPruefen(Abrechnung& a) {
         const Filiale& f = s.Filialen[i];
         if (f.gerichte() == 0) {
             schliesse(a, i,
-                      QStringLiteral("Sie haben bei Filiale '") + f.Name +
+                      QStringLiteral("Sie haben bei Filiale '") % f.Name %
                           QStringLiteral("' noch keine Rezepte auf der Karte!"));
         }
     }
@@ -133,7 +145,7 @@ void schliessungenPruefen(Abrechnung& a) {
         if (fehlt) {
             schliesse(
                 a, i,
-                QStringLiteral("Sie müssen bei der Filiale '") + f.Name + QString::fromUtf8(fehlt));
+                QStringLiteral("Sie müssen bei der Filiale '") % f.Name % QString::fromUtf8(fehlt));
         }
     }
 }
@@ -163,7 +175,8 @@ void ersterAbbruch(Abrechnung& a) {
 
 void zufriedenheit(Abrechnung& a) {
     a.bericht.zufriedenheitBreite = 0;
-    const double S = berechneZufriedenheitAbrechnung(a.s, a.geschlossen, a.rnd);
+    // The staff as the closure checks counted it: nobody is hired in between.
+    const double S = berechneZufriedenheitAbrechnung(a.s, a.geschlossen, a.rnd, &a.besetzung);
     // The bar is a picture cut to whole pixels.
     a.bericht.zufriedenheitBreite = static_cast<int>(Int(2 * S));
     a.bericht.zahlen.zufriedenheit = S;
@@ -234,9 +247,11 @@ void sitzplaetzePruefen(Abrechnung& a) {
         const int kapazitaet = 200 * f.StuhlAnzahl;
         if (f.GaesteMonat > kapazitaet) {
             speichere16(f.GaesteMonat, kapazitaet);
+            // A line that a grown chain gets for many branches every month:
+            // put together in one piece (%) rather than one copy per part.
             a.bericht.meldungen << QStringLiteral(
-                                       "Sie haben zuwenig Sitzplätze bei der Filiale \"") +
-                                       f.Name + QStringLiteral("\"!");
+                                       "Sie haben zuwenig Sitzplätze bei der Filiale \"") %
+                                       f.Name % QStringLiteral("\"!");
         }
     }
 }

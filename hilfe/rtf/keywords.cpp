@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace rtf {
 
@@ -234,13 +235,45 @@ Table sortedTable() {
     return t;
 }
 
+/// The table ordered by first letter and length, with, for each first
+/// letter, where its words begin: a look-up compares the lengths of a handful
+/// of words and the letters of the one or two as long as the name.
+struct Index {
+    Table table = sortedTable();
+    std::array<uint16_t, 27> anfang{};  ///< for 'a'..'z', and the end
+    Index() {
+        std::stable_sort(table.begin(), table.end(), [](const Entry& a, const Entry& b) {
+            return a.name[0] != b.name[0] ? a.name[0] < b.name[0] : a.name.size() < b.name.size();
+        });
+        size_t i = 0;
+        for (int c = 0; c < 26; ++c) {
+            while (i < table.size() && table[i].name[0] < 'a' + c) {
+                ++i;
+            }
+            anfang[size_t(c)] = uint16_t(i);
+        }
+        anfang[26] = uint16_t(table.size());
+    }
+};
+
 }  // namespace
 
 Kw keyword(std::string_view name) {
-    static const Table table = sortedTable();
-    const auto it = std::lower_bound(table.begin(), table.end(), name,
-                                     [](const Entry& e, std::string_view n) { return e.name < n; });
-    return (it != table.end() && it->name == name) ? it->kw : Kw::Unknown;
+    static const Index index;
+    if (name.empty() || name[0] < 'a' || name[0] > 'z') {
+        return Kw::Unknown;  // every word of the table is lower case
+    }
+    const size_t c = size_t(name[0] - 'a');
+    for (size_t i = index.anfang[c]; i < index.anfang[c + 1]; ++i) {
+        const Entry& e = index.table[i];
+        if (e.name.size() > name.size()) {
+            break;
+        }
+        if (e.name.size() == name.size() && e.name == name) {
+            return e.kw;
+        }
+    }
+    return Kw::Unknown;
 }
 
 }  // namespace rtf

@@ -84,6 +84,7 @@ struct ParaProps {
     bool lineMultiple = false;
     bool inTable = false;
     std::vector<int> tabs;
+    bool operator==(const ParaProps&) const = default;
 };
 
 struct Group {
@@ -155,6 +156,7 @@ public:
     void run(std::string_view data);
 
 private:
+    void readTokens(std::string_view data);
     Group& g() { return stack_.back(); }
     void openGroup();
     void closeGroup();
@@ -167,6 +169,7 @@ private:
 
     // Text of the current paragraph.
     void appendByte(char b);
+    bool appendRun(std::string_view bytes);
     void appendChars(QStringView chars);
     void prepareAppend();
     void flushBytes();
@@ -185,7 +188,7 @@ private:
     void insertTable();
     void insertParagraphs(QTextCursor& c, const std::vector<CellParagraph>& paragraphs);
     static void insertPieces(QTextCursor& c, const CellParagraph& p);
-    QTextBlockFormat blockFormat() const;
+    QTextBlockFormat blockFormat();
 
     // Tables of the header.
     void commitFont();
@@ -242,6 +245,7 @@ private:
     };
     std::vector<MadeFormat> formats_;
     size_t nextFormat_ = 0;
+    std::optional<std::pair<ParaProps, QTextBlockFormat>> madeBlock_;
 
     std::optional<PendingTable> table_;
     std::vector<int> cellx_;
@@ -259,6 +263,17 @@ private:
 };
 
 void Reader::run(std::string_view data) {
+    // One change for the document's layout, should it have one: laid out
+    // after every insertion, a paragraph of many runs would be laid out again
+    // for each of them. The reader's own cursor holds the edit block: every
+    // cursor of a document is moved along on each insertion, so a second one
+    // would only add work.
+    cursor_.beginEditBlock();
+    readTokens(data);
+    cursor_.endEditBlock();
+}
+
+void Reader::readTokens(std::string_view data) {
     stack_.reserve(kMaxDepth + 1);
     stack_.push_back(Group{});
     Tokenizer tok(data);
@@ -764,8 +779,10 @@ void Reader::symbol(char s) {
 void Reader::text(std::string_view bytes) {
     switch (g().dest) {
         case Dest::Body:
-            for (const char b : bytes) {
-                appendByte(b);
+            if (!appendRun(bytes)) {
+                for (const char b : bytes) {
+                    appendByte(b);
+                }
             }
             break;
         case Dest::FontTable:
@@ -866,6 +883,30 @@ void Reader::appendByte(char b) {
     pendingBytes_ += b;
 }
 
+bool Reader::appendRun(std::string_view bytes) {
+    // A run of text is what appendByte makes of its bytes one by one, taken
+    // at once where nothing in it can differ from byte to byte: no control
+    // byte and no end of a long paragraph within it.
+    if (g().chr.hidden) {
+        return true;
+    }
+    const auto n = static_cast<qsizetype>(bytes.size());
+    if (paragraphLength_ + n > kMaxParagraphLength ||
+        std::any_of(bytes.begin(), bytes.end(),
+                    [](char b) { return static_cast<unsigned char>(b) < 0x20; })) {
+        return false;
+    }
+    paragraphLength_ += int(n);
+    prepareAppend();
+    const int cp = codePage();
+    if (!pendingBytes_.empty() && cp != bytesCodePage_) {
+        flushBytes();
+    }
+    bytesCodePage_ = cp;
+    pendingBytes_.append(bytes);
+    return true;
+}
+
 void Reader::appendChars(QStringView chars) {
     if (g().dest != Dest::Body || g().chr.hidden) {
         return;
@@ -909,12 +950,25 @@ void Reader::flushText() {
 }
 
 void Reader::breakLongWords(QString& text) {
+    auto trennt = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\u2028' || c == u'\u200B';
+    };
+    if (wordLength_ + text.size() <= kMaxWordLength) {
+        // No word can grow too long here: only the length of the last one
+        // is wanted, counted back from the end.
+        qsizetype i = text.size();
+        while (i > 0 && !trennt(text[i - 1].unicode())) {
+            --i;
+        }
+        wordLength_ = i > 0 ? int(text.size() - i) : wordLength_ + int(text.size());
+        return;
+    }
     QString out;
     qsizetype copied = 0;
     bool broken = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u' ' || c == u'\t' || c == u'\u2028' || c == u'\u200B') {
+        if (trennt(c)) {
             wordLength_ = 0;
         } else if (++wordLength_ > kMaxWordLength && !text[i].isLowSurrogate()) {
             out.append(QStringView(text).sliced(copied, i - copied)).append(u'\u200B');
@@ -970,8 +1024,14 @@ QTextCharFormat Reader::charFormat(const CharProps& p) {
     return f;
 }
 
-QTextBlockFormat Reader::blockFormat() const {
+QTextBlockFormat Reader::blockFormat() {
     const ParaProps& p = stack_.back().para;
+    // Most paragraphs have the properties of the one before: the format made
+    // for them is handed out again, and being the same object it compares
+    // equal at once where the cursor's format is checked.
+    if (madeBlock_ && madeBlock_->first == p) {
+        return madeBlock_->second;
+    }
     QTextBlockFormat f;
     f.setAlignment(p.align);
     f.setLeftMargin(pixels(std::max(0, p.left)));
@@ -1006,6 +1066,7 @@ QTextBlockFormat Reader::blockFormat() const {
     if (!tabs.isEmpty()) {
         f.setTabPositions(tabs);
     }
+    madeBlock_ = {p, f};
     return f;
 }
 
@@ -1392,14 +1453,8 @@ bool read(QByteArrayView data, QTextDocument& doc) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     {
-        // One change for the document's layout, should it have one: laid out
-        // after every insertion, a paragraph of many runs would be laid out
-        // again for each of them.
-        QTextCursor edit(&doc);
-        edit.beginEditBlock();
         Reader reader(doc);
         reader.run(bytes);
-        edit.endEditBlock();
     }
     doc.setUndoRedoEnabled(undo);
     return true;

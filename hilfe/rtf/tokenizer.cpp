@@ -1,5 +1,6 @@
 #include "hilfe/rtf/tokenizer.h"
 
+#include <array>
 #include <limits>
 
 namespace rtf {
@@ -13,6 +14,15 @@ bool isLetter(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+/// The bytes that end a run of plain text, one look-up per byte.
+constexpr auto kEndsText = [] {
+    std::array<bool, 256> t{};
+    for (const char c : {'\\', '{', '}', '\r', '\n'}) {
+        t[static_cast<unsigned char>(c)] = true;
+    }
+    return t;
+}();
 
 }  // namespace
 
@@ -63,11 +73,7 @@ Token Tokenizer::next() {
             return t;
         }
         const size_t start = pos_;
-        while (pos_ < d_.size()) {
-            const char b = d_[pos_];
-            if (b == '\\' || b == '{' || b == '}' || b == '\r' || b == '\n') {
-                break;
-            }
+        while (pos_ < d_.size() && !kEndsText[static_cast<unsigned char>(d_[pos_])]) {
             ++pos_;
         }
         t.type = Token::Type::Text;

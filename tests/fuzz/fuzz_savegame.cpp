@@ -52,10 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // leaves `s` as the running game; an accepted one is undone at the end.
     static const std::unique_ptr<GameState> s = std::make_unique<GameState>(*basis);
     static const std::unique_ptr<GameState> t = makeGameState();
-    static const std::unique_ptr<GameState> arbeit = makeGameState();
 
     const QByteArrayView eingabe(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const auto e = savegame::dekodiere(*s, eingabe, QStringLiteral("fuzz.sav"), *arbeit);
+    const auto e = savegame::dekodiere(*s, eingabe, QStringLiteral("fuzz.sav"));
     if (!e.ok) {
         if (e.fehler.isEmpty()) {
             fuzz::verletzt("a refused file gives no reason", QString());
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QByteArray neu = schreibe(*s, "a loaded game cannot be saved");
     *t = *basis;
-    const auto zurueck = savegame::dekodiere(*t, neu, QStringLiteral("neu.sav"), *arbeit);
+    const auto zurueck = savegame::dekodiere(*t, neu, QStringLiteral("neu.sav"));
     if (!zurueck.ok || !zurueck.endMarkerOk) {
         fuzz::verletzt("a file the game wrote does not load", zurueck.fehler);
     }

@@ -2,6 +2,7 @@
 // rules (price histories, applicants, house offers) with scripted draws.
 #include "gastrolux/model/catalogues.h"
 #include "gastrolux/model/newworld.h"
+#include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/trends.h"
 #include "support/testsupport.h"
 
@@ -343,6 +344,44 @@ private slots:
                 QVERIFY(a.Kurs[j] >= 5);
             }
         }
+    }
+
+    // A whole list drawn at once holds Int(Rnd * n) of the single draws it
+    // stands for, wherever in the sequence it starts (the generator makes two
+    // draws per step), and the sequence goes on in step after it.
+    void listeAufEinmalWieEinzeln_data() {
+        QTest::addColumn<int>("vorher");  // single draws before the list
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<int>("n");
+        QTest::newRow("gerade Zahl, Stufe 3") << 0 << 60 << 3;
+        QTest::newRow("nach einem Zug, ungerade Länge") << 1 << 45 << 3;
+        QTest::newRow("nach zwei Zügen, ein Element") << 2 << 1 << 3;
+        QTest::newRow("leer") << 1 << 0 << 3;
+        QTest::newRow("größte Stufe") << 3 << 200 << 127;
+    }
+    void listeAufEinmalWieEinzeln() {
+        QFETCH(int, vorher);
+        QFETCH(int, laenge);
+        QFETCH(int, n);
+        ClockRandom liste(20000301);
+        ClockRandom einzeln(20000301);
+        for (int k = 0; k < vorher; ++k) {
+            QCOMPARE(liste.Rnd(), einzeln.Rnd());
+        }
+        std::vector<int> zuege(laenge);
+        liste.fillInt(zuege, n);
+        for (const int z : zuege) {
+            QCOMPARE(z, static_cast<int>(Int(static_cast<double>(einzeln.Rnd()) * n)));
+        }
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(liste.Rnd(), einzeln.Rnd());
+        }
+        // Any other source draws the list one Rnd() at a time.
+        test::ScriptedRandom skript{0.0f, 0.34f, 0.99f};
+        std::vector<int> drei(3);
+        skript.fillInt(drei, 3);
+        QCOMPARE(drei, (std::vector<int>{0, 1, 2}));
+        QCOMPARE(skript.gezogen(), 3);
     }
 
     // Re-seeding from the clock before every draw, as the histories do, must

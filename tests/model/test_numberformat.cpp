@@ -5,10 +5,16 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <algorithm>
+#include <bit>
+#include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace gastrolux;
 
@@ -40,36 +46,88 @@ private slots:
         QCOMPARE(gastrolux::formatZahl(wert), text);
     }
 
-    // The quick path must write exactly what the German locale writes.
+    // The quick paths must write exactly what the German locale writes, for
+    // every magnitude and for the values where rounding to 15 digits is
+    // close: 16th digits of exactly 5, neighbours of 15-digit decimals,
+    // powers of ten and their neighbours, sums such as 0.1 + 0.2, the
+    // limits of the quick paths (10^-8, 10^15) and both signs.
     void formatZahlWieDasGebietsschema() {
         QLocale de(QLocale::German, QLocale::Germany);
         de.setNumberOptions(QLocale::OmitGroupSeparator);
         std::mt19937_64 g(20000301);
-        int abweichungen = 0;
-        for (int i = 0; i < 100000; ++i) {
+        auto gleich = [&](double v) { return std::uniform_real_distribution<double>(-v, v)(g); };
+        std::vector<double> werte = {0.1 + 0.2,
+                                     1.0 - 1e-16,
+                                     999999999999999.4,
+                                     999999999999999.5,
+                                     999999999999999.6,
+                                     std::nextafter(1e15, 0.0),
+                                     1e15,
+                                     std::nextafter(1e15, 2e15),
+                                     1e-8,
+                                     std::nextafter(1e-8, 0.0),
+                                     std::nextafter(1e-8, 1.0),
+                                     0.5,
+                                     2.5e-5,
+                                     1e-5,
+                                     9.9999999999999995e-5,
+                                     std::numeric_limits<double>::min(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     1.79769313486231e308};
+        for (int e = -12; e <= 17; ++e) {
+            const double p = std::pow(10.0, e);
+            for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)}) {
+                werte.push_back(v);
+            }
+        }
+        for (int i = 0; i < 400000; ++i) {
             double v = 0;
-            switch (i % 4) {
+            switch (i % 8) {
                 case 0: {
                     const uint64_t bits = g();
                     std::memcpy(&v, &bits, sizeof v);
                     break;
                 }
                 case 1:
-                    v = std::uniform_real_distribution<double>(-1e6, 1e6)(g);
+                    v = gleich(1e6);
                     break;
                 case 2:  // quarters of large numbers hit halfway cases often
-                    v = std::round(std::uniform_real_distribution<double>(-1e17, 1e17)(g)) / 4;
+                    v = std::round(gleich(1e17)) / 4;
                     break;
-                default:
-                    v = std::round(std::uniform_real_distribution<double>(-1e7, 1e7)(g)) / 100;
+                case 3:  // cents
+                    v = std::round(gleich(1e7)) / 100;
+                    break;
+                case 4: {  // a 15-digit decimal as a savegame holds it, or a neighbour
+                    const double d = std::round(gleich(1e15)) * std::pow(10.0, -int(g() % 24));
+                    v = g() % 2 ? d : std::nextafter(d, g() % 2 ? 1e300 : -1e300);
+                    break;
+                }
+                case 5: {  // an exact 16th digit of 5, and its neighbours
+                    const double d = (std::round(gleich(1e15)) * 10 + 5) / std::pow(2.0, g() % 8);
+                    v = g() % 3 ? d : std::nextafter(d, g() % 2 ? 1e300 : -1e300);
+                    break;
+                }
+                case 6:  // sums and products of prices, as the rules make them
+                    v = (std::round(gleich(1e5)) / 100) * (1 + std::round(gleich(100)) / 100) +
+                        std::round(gleich(1e3)) / 10;
+                    break;
+                default:  // anywhere from 10^-12 to 10^17
+                    v = gleich(1) * std::pow(10.0, int(g() % 30) - 12);
                     break;
             }
-            if (!std::isfinite(v) || v == 0) {
+            werte.push_back(v);
+        }
+        int abweichungen = 0;
+        for (const double v : werte) {
+            if (!std::isfinite(v) || v == 0 || std::fabs(v) > 1.79769313486231e308) {
                 continue;
             }
-            if (gastrolux::formatZahl(v) != de.toString(v, 'g', 15) && ++abweichungen < 5) {
-                qWarning("%.17g: %s != %s", v, qPrintable(gastrolux::formatZahl(v)),
-                         qPrintable(de.toString(v, 'g', 15)));
+            for (const double w : {v, -v}) {
+                const QString erwartet = de.toString(w, 'g', 15);
+                if (gastrolux::formatZahl(w) != erwartet && ++abweichungen < 5) {
+                    qWarning("%.17g: %s != %s", w, qPrintable(gastrolux::formatZahl(w)),
+                             qPrintable(erwartet));
+                }
             }
         }
         QCOMPARE(abweichungen, 0);
@@ -102,6 +160,86 @@ private slots:
         if (gueltig) {
             QCOMPARE(*v, wert);
         }
+    }
+
+    // The plain form is read without a detour through a library conversion
+    // wherever the digits allow it; the value must be exactly the correctly
+    // rounded one from_chars gives, sign of zero included, for texts of every
+    // length, with and without exponent, and for the bytes as for the text.
+    void parseZahlWieFromChars() {
+        std::mt19937_64 g(19990101);
+        auto ziffern = [&](int n) {
+            std::string d;
+            for (int k = 0; k < n; ++k) {
+                d += static_cast<char>('0' + g() % 10);
+            }
+            return d;
+        };
+        std::vector<std::string> texte = {"0",
+                                          "-0",
+                                          "0,0",
+                                          "-0,000",
+                                          "9007199254740992",
+                                          "9007199254740993",
+                                          "1E+22",
+                                          "1E+23",
+                                          "1E-22",
+                                          "1E-23",
+                                          "0,1",
+                                          "0,30000000000000004",
+                                          "1E-07",
+                                          "5E-324",
+                                          "2,2250738585072014E-308",
+                                          "1,7976931348623157E+308",
+                                          "123456789012345678",
+                                          "1234567890123456789",
+                                          "12345678901234567890",
+                                          "0,0000000000000000000000000001",
+                                          "00000000000000000001,5",
+                                          "1e0005"};
+        for (int i = 0; i < 200000; ++i) {
+            std::string t;
+            if (g() % 3 == 0) {
+                t.push_back('-');
+            }
+            const int ganz = 1 + static_cast<int>(g() % (i % 5 == 0 ? 21 : 6));
+            if (g() % 4 == 0) {
+                t.append(g() % 3, '0');
+            }
+            t += ziffern(ganz);
+            if (g() % 4 != 0) {
+                t += ',';
+                t += ziffern(1 + static_cast<int>(g() % (i % 7 == 0 ? 25 : 15)));
+            }
+            if (g() % 5 == 0) {
+                t += g() % 2 ? "E" : "e";
+                const int hoch = static_cast<int>(g() % 40) - 20;
+                t += hoch < 0 ? "-" : (g() % 2 ? "+" : "");
+                t += std::to_string(std::abs(hoch));
+            }
+            texte.push_back(t);
+        }
+        int abweichungen = 0;
+        for (const std::string& t : texte) {
+            std::string punkt = t;
+            std::replace(punkt.begin(), punkt.end(), ',', '.');
+            double erwartet = 0;
+            const auto r = std::from_chars(punkt.data(), punkt.data() + punkt.size(), erwartet);
+            const bool gueltig = r.ec == std::errc() && r.ptr == punkt.data() + punkt.size() &&
+                                 std::isfinite(erwartet);
+            const QString text = QString::fromStdString(t);
+            const auto v = gastrolux::parseZahl(text);
+            const QByteArray bytes = ' ' + QByteArray::fromStdString(t) + '\t';
+            const auto b = gastrolux::parseZahlSchlicht(bytes);
+            const bool gleich =
+                gueltig ? v && std::bit_cast<uint64_t>(*v) == std::bit_cast<uint64_t>(erwartet) &&
+                              b && std::bit_cast<uint64_t>(*b) == std::bit_cast<uint64_t>(erwartet)
+                        : !b;
+            if (!gleich && ++abweichungen < 5) {
+                qWarning("%s: %.17g, %.17g", t.c_str(), v.value_or(-1.0), b.value_or(-1.0));
+            }
+        }
+        QCOMPARE(abweichungen, 0);
     }
 
     void textUndWertBleibenGleich() {
@@ -138,6 +276,51 @@ private slots:
         QFETCH(double, wert);
         QFETCH(double, erwartet);
         QCOMPARE(gastrolux::rundeGerade(wert), erwartet);
+    }
+
+    // Exactly nearbyint's result in round-to-nearest, sign of zero included,
+    // for halves, their neighbours, values near 2^52 and beyond, and whatever
+    // rounding mode happens to be set when it is called.
+    void rundeGeradeWieNearbyint() {
+        std::mt19937_64 g(4711);
+        std::vector<double> werte = {0.0,
+                                     -0.0,
+                                     0.5,
+                                     -0.5,
+                                     0.49999999999999994,
+                                     -0.3,
+                                     0x1p52 - 0.5,
+                                     0x1p52 - 1.5,
+                                     0x1p52,
+                                     0x1p53 + 2,
+                                     1e300,
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity()};
+        for (int i = 0; i < 100000; ++i) {
+            const double halb =
+                std::round(std::uniform_real_distribution<double>(-1e6, 1e6)(g)) + 0.5;
+            const double nah = std::nextafter(halb, g() % 2 ? 1e300 : -1e300);
+            const double beliebig = std::uniform_real_distribution<double>(-1e16, 1e16)(g) /
+                                    std::pow(10.0, static_cast<int>(g() % 17));
+            werte.insert(werte.end(), {halb, nah, beliebig});
+        }
+        std::vector<double> erwartet;
+        for (const double v : werte) {
+            erwartet.push_back(std::nearbyint(v));
+        }
+        for (const int modus : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            std::fesetround(modus);
+            int abweichungen = 0;
+            for (size_t k = 0; k < werte.size(); ++k) {
+                const double r = gastrolux::rundeGerade(werte[k]);
+                if (std::bit_cast<uint64_t>(r) != std::bit_cast<uint64_t>(erwartet[k])) {
+                    ++abweichungen;
+                }
+            }
+            std::fesetround(FE_TONEAREST);
+            QCOMPARE(abweichungen, 0);
+        }
+        QVERIFY(std::isnan(gastrolux::rundeGerade(std::nan(""))));
     }
 
     void speichere16_data() {

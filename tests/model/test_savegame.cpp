@@ -425,6 +425,47 @@ private slots:
         QCOMPARE(kodiert(*a), kodiert(*b));
     }
 
+    // The reader takes the lines the game writes straight from the bytes; any
+    // other spelling of a number (an editor's, another program's) must still
+    // read as the general number form reads it.
+    void zahlenInAndererSchreibweise_data() {
+        QTest::addColumn<int>("zeile");  // 2: FestgeldMonate (16 bit), 4: KreditSumme
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("ganz: Pluszeichen") << 2 << QByteArray("+5") << 5.0;
+        QTest::newRow("ganz: Tabulatoren") << 2 << QByteArray("\t9\t") << 9.0;
+        QTest::newRow("ganz: geschützte Leerzeichen") << 2 << QByteArray("\xA0 7\xA0") << 7.0;
+        QTest::newRow("ganz: führende Nullen") << 2 << QByteArray("0000000000000000042") << 42.0;
+        QTest::newRow("ganz: minus null") << 2 << QByteArray("-0") << 0.0;
+        QTest::newRow("ganz: halb auf gerade") << 2 << QByteArray(" 2,5 ") << 2.0;
+        QTest::newRow("ganz: halb auf gerade aufwärts") << 2 << QByteArray("-3,5") << -4.0;
+        QTest::newRow("ganz: Exponent") << 2 << QByteArray("1,5E+3") << 1500.0;
+        QTest::newRow("Zahl: Pluszeichen") << 4 << QByteArray("+1,5") << 1.5;
+        QTest::newRow("Zahl: geschütztes Leerzeichen") << 4
+                                                       << QByteArray(
+                                                              "\xA0"
+                                                              "12,25")
+                                                       << 12.25;
+        QTest::newRow("Zahl: kleines e") << 4 << QByteArray("1e3") << 1000.0;
+        QTest::newRow("Zahl: 25 Ziffern") << 4 << QByteArray("1,500000000000000000000001") << 1.5;
+        QTest::newRow("Zahl: 0,1") << 4 << QByteArray(" 0,1 ") << 0.1;
+        QTest::newRow("Zahl: 17 Ziffern")
+            << 4 << QByteArray("0,30000000000000004") << 0.30000000000000004;
+        QTest::newRow("Zahl: Exponent mit Nullen") << 4 << QByteArray("25E-0002") << 0.25;
+    }
+    void zahlenInAndererSchreibweise() {
+        QFETCH(int, zeile);
+        QFETCH(QByteArray, text);
+        QFETCH(double, wert);
+        QByteArrayList z = zeilenVon(gespielteDatei());
+        z[zeile - 1] = text;
+        auto s = neuesSpiel(8);
+        const auto e = savegame::dekodiere(*s, ausZeilen(z), "anders.sav");
+        QVERIFY2(e.ok, qPrintable(e.fehler));
+        const double gelesen = zeile == 2 ? double(s->FestgeldMonate) : s->KreditSumme;
+        QVERIFY2(gelesen == wert, qPrintable(QString::number(gelesen, 'g', 17)));
+    }
+
     void leereDynamischeAnzahlGiltAlsNull() {
         QByteArrayList z = zeilenVon(lies(kFixture));
         z[z.indexOf("0")] = "";

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace gastrolux;
@@ -15,6 +16,7 @@ private slots:
     void faktorFuelltDieHoehe_data();
     void faktorFuelltDieHoehe();
     void ohneBildschirmEineDeutscheZeile();
+    void erstesBildDesTitelsWirdGemeldet();
 };
 
 void TestDisplay::faktorFuelltDieHoehe_data() {
@@ -52,6 +54,26 @@ void TestDisplay::ohneBildschirmEineDeutscheZeile() {
     QCOMPARE(spiel.exitCode(), 1);
     const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
     QCOMPARE(fehler, keinBildschirmMeldung() + QLatin1Char('\n'));
+}
+
+void TestDisplay::erstesBildDesTitelsWirdGemeldet() {
+    // The real program, asked for the time of its first title paint and to
+    // end right after it.
+    QProcess spiel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("GASTROLUX_FIRST_PAINT"), QStringLiteral("exit"));
+    env.insert(QStringLiteral("GASTROLUX_STUMM"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    spiel.setProcessEnvironment(env);
+    spiel.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Gastrolux"), {});
+    QVERIFY2(spiel.waitForFinished(60000), qPrintable(spiel.errorString()));
+    QCOMPARE(spiel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(spiel.exitCode(), 0);
+    const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+    const QRegularExpression zeile(QStringLiteral("^first paint: \\d+\\.\\d ms$"),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY2(zeile.match(fehler).hasMatch(), qPrintable(fehler));
 }
 
 QTEST_GUILESS_MAIN(TestDisplay)
