@@ -189,7 +189,7 @@ void BM_HilfeProgrammLaeufe(benchmark::State& state) {
 }
 
 constexpr int64_t kKB = 1024;
-constexpr int64_t kMB = 1024 * 1024;
+constexpr int64_t kMB = int64_t{1024} * 1024;
 
 }  // namespace
 

@@ -130,7 +130,7 @@ bool CityView::pruefeUndUebernimm(const CityPictures& bilder, const QString& hin
         groessen_[p] = gebaeude_[p].size();
         laeufe_[p] = findeLaeufe(gebaeude_[p]);
     }
-    plan_.reserve(static_cast<size_t>(kMaxHaeuser + kMaxFilialen));
+    plan_.reserve(static_cast<size_t>(kMaxHaeuser) + static_cast<size_t>(kMaxFilialen));
     return true;
 }
 

@@ -76,7 +76,8 @@ int formatZahl(double value, char* buf) {
     if (std::abs(value) > kGroessteDarstellbare && std::isfinite(value)) {
         const char* text = value < 0 ? "-1,79769313486231E+308" : "1,79769313486231E+308";
         const int n = static_cast<int>(std::strlen(text));
-        std::memcpy(buf, text, n);
+        // The buffer takes the characters without an end mark: its length is returned.
+        std::memcpy(buf, text, n);  // NOLINT(bugprone-not-null-terminated-result)
         return n;
     }
     // A savegame holds some 16000 prices, so the common case must not go

@@ -185,7 +185,7 @@ QString zuGross(const QString& dateiName, qint64 bytes) {
 std::optional<QByteArray> kodiere(const GameState& s, QString& fehler) {
     QByteArray bytes;
     // Some 17000 short lines for a new game, more with a chain of branches.
-    bytes.resize(512 * 1024);
+    bytes.resize(qsizetype{512} * 1024);
     {
         Schreiber w(bytes);
         if (!walkSpielstand(w, s)) {

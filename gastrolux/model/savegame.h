@@ -42,7 +42,7 @@ QStringList spielstaendeIn(const QString& ordner);
 
 /// Files larger than this are refused before they are read: the largest real
 /// savegame (a hundred full branches) has some 3 MB.
-inline constexpr qint64 kMaxDateiGroesse = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxDateiGroesse = qint64{16} * 1024 * 1024;
 
 /// The longest text a savegame line may hold (a name), in characters, which
 /// are bytes in the file. The game's own names have a few dozen characters;

@@ -229,10 +229,10 @@ std::optional<QString> ladeNeben(const QString& savegamePfad, Verlauf& ziel) {
             case savegame::Lesefehler::Lesen:
                 return grund.arg(systemFehlerText(f->nummer));
             case savegame::Lesefehler::KeineDatei:
-                return grund.arg(QStringLiteral("Sie ist keine gewöhnliche Datei."));
+                return grund.arg(QStringLiteral("Es ist keine gewöhnliche Datei."));
             case savegame::Lesefehler::ZuGross:
-                return grund.arg(
-                    QStringLiteral("Sie ist größer als %1 MB.").arg(kMaxBytes / (1024 * 1024)));
+                return grund.arg(QStringLiteral("Die Datei ist größer als %1 MB.")
+                                     .arg(kMaxBytes / (qint64{1024} * 1024)));
         }
     }
     return dekodiere(inhalt, name, ziel);

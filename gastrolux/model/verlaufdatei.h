@@ -30,7 +30,7 @@ namespace gastrolux::verlauf {
 
 inline constexpr int kVersion = 1;
 /// Ten years of a chain of a hundred branches take some 1.3 MB.
-inline constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxBytes = qint64{4} * 1024 * 1024;
 
 /// The history file of the savegame `name` in the save folder `ordner`.
 QString dateiIn(const QString& ordner, const QString& name);

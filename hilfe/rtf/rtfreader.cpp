@@ -1425,7 +1425,7 @@ void Reader::finishPicture() {
 }
 
 QString Reader::placeholder() {
-    const QString name = QStringLiteral("rtf-picture:0");
+    QString name = QStringLiteral("rtf-picture:0");
     if (!placeholderAdded_) {
         // A small grey frame where a picture would take too much memory.
         QImage p(kPlaceholderSide, kPlaceholderSide, QImage::Format_RGB32);

@@ -65,7 +65,8 @@ void zeigeStelle(const QTextDocument& doc, int pos) {
 }  // namespace
 
 // The font library below Qt keeps some allocations for the whole process.
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer's own hook, hence the reserved name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig\nleak:libdbus\nleak:libglib\n";
 }
 

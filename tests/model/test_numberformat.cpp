@@ -305,6 +305,7 @@ private slots:
             werte.insert(werte.end(), {halb, nah, beliebig});
         }
         std::vector<double> erwartet;
+        erwartet.reserve(werte.size());
         for (const double v : werte) {
             erwartet.push_back(std::nearbyint(v));
         }

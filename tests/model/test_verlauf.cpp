@@ -154,7 +154,7 @@ private slots:
         QVERIFY(v.leer());
         QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Ordner.verlauf")));
         QCOMPARE(verlauf::ladeNeben(ordner.filePath(QStringLiteral("Ordner.sav")), v),
-                 u"Der Verlauf „Ordner.verlauf“ wird nicht gezeigt: Sie ist keine gewöhnliche "
+                 u"Der Verlauf „Ordner.verlauf“ wird nicht gezeigt: Es ist keine gewöhnliche "
                  u"Datei."_qs);
     }
 

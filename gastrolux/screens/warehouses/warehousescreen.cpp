@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace gastrolux {
 
 WarehouseScreen::WarehouseScreen(ScreenContext& k, QWidget* parent)
@@ -48,6 +50,7 @@ void WarehouseScreen::aktualisieren() {
 
 void WarehouseScreen::gewaehlt() {
     std::vector<int> auswahl;
+    auswahl.reserve(static_cast<size_t>(std::max(gelistet_, 0)));
     for (int i = 0; i < gelistet_; ++i) {
         auswahl.push_back(listen_[i]->currentIndex());
     }
