@@ -24,15 +24,15 @@ if [ "${1:-}" = "--auf-anzeige" ]; then
         for ((i = 0; i <= runden; i++)); do
             t0=$(date +%s%N)
             if [ "$faktor" = auto ]; then
-                zeile=$(env -u QT_SCALE_FACTOR GASTROLUX_FIRST_PAINT=exit "$programm" 2>&1 >/dev/null |
-                    grep -m1 '^first paint:' || true)
+                ausgabe=$(env -u QT_SCALE_FACTOR GASTROLUX_FIRST_PAINT=exit "$programm" 2>&1 >/dev/null) || true
             else
-                zeile=$(GASTROLUX_FIRST_PAINT=exit QT_SCALE_FACTOR=$faktor "$programm" 2>&1 >/dev/null |
-                    grep -m1 '^first paint:' || true)
+                ausgabe=$(GASTROLUX_FIRST_PAINT=exit QT_SCALE_FACTOR=$faktor "$programm" 2>&1 >/dev/null) || true
             fi
             t1=$(date +%s%N)
+            zeile=$(printf '%s\n' "$ausgabe" | grep -m1 '^first paint:' || true)
             if [ -z "$zeile" ]; then
-                echo "startbench: $programm printed no first paint" >&2
+                echo "startbench: $programm printed no first paint; it said:" >&2
+                printf '%s\n' "$ausgabe" | tail -n 5 >&2
                 exit 1
             fi
             if [ "$i" -gt 0 ]; then # the first start is the cold one
