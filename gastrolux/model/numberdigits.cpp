@@ -262,7 +262,9 @@ std::optional<double> liesText(T t) {
     // doubles exactly (m of at most 53 bits, a power of at most 22), one
     // multiplication or division gives the correctly rounded value, as
     // from_chars would; that holds for every price and amount of a game, with
-    // their 15 digits at most. Everything else goes to from_chars.
+    // their 15 digits at most (in the rounding to nearest that the program
+    // keeps, as all the rules' arithmetic assumes). Everything else goes to
+    // from_chars.
     const qsizetype bruch = bruchEnde - bruchAnfang;
     if (kurzerExponent && (ganzEnde - ganzAnfang) + bruch <= 19) {
         const uint64_t m =
