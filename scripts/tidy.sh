@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's checks (.clang-tidy) over the C++ sources
 # changed since the commit named in .ci/tidy-base, or over every source with
-# --all. A whole-tree run costs some 8 s of CPU per file, too much for every
-# CI run, so CI checks what changed and the base moves forward after a clean
-# --all run (write the commit checked into .ci/tidy-base). Not yet in CI: the
-# tree has findings to mend first.
+# --all. A whole-tree run costs some 10 s of CPU per file, too much for every
+# CI run, so CI checks what changed since the base; the base moves forward
+# (write the commit into .ci/tidy-base) once every source changed since it is
+# clean, which keeps each CI run's share small.
 # Usage: tidy.sh [--all] [build folder with compile_commands.json, default build/test]
 set -euo pipefail
 cd "$(dirname "$0")/.."
