@@ -23,6 +23,10 @@ if [ "$all" -eq 1 ]; then
     mapfile -t files < <(git ls-files '*.cpp')
 else
     base="$(cat .ci/tidy-base)"
+    if ! git cat-file -e "$base^{commit}" 2>/dev/null; then
+        echo "tidy: base $base is not in this clone (a shallow one?); run with --all" >&2
+        exit 1
+    fi
     mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" HEAD -- '*.cpp')
 fi
 
