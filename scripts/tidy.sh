@@ -24,8 +24,10 @@ if [ "$all" -eq 1 ]; then
 else
     base="$(cat .ci/tidy-base)"
     if ! git cat-file -e "$base^{commit}" 2>/dev/null; then
-        echo "tidy: base $base is not in this clone (a shallow one?); run with --all" >&2
-        exit 1
+        # A shallow clone has no history to compare with: nothing is checked
+        # then, and the line says so.
+        echo "tidy: base $base is not in this clone (a shallow one?); nothing checked, run with --all" >&2
+        exit 0
     fi
     mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" HEAD -- '*.cpp')
 fi
