@@ -16,6 +16,8 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -141,7 +143,13 @@ void raeumeAuf(int ordner) {
     }
 }
 
+/// Folder listings remove the leftovers of cut-short saves; a save running
+/// meanwhile on another thread must not lose its fresh file to that. Every
+/// change to a save folder happens under this lock.
+std::mutex ordnerSperre;
+
 void raeumeAuf(const QString& ordner) {
+    const std::lock_guard<std::mutex> gesperrt(ordnerSperre);
     const Datei d(
         ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d) {
@@ -266,36 +274,34 @@ QStringList spielstaendeIn(const QString& ordner) {
     return namen;
 }
 
-bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler) {
-    if (const auto nein = pruefeName(name)) {
-        fehler = *nein;
-        return false;
-    }
-    const std::optional<QByteArray> bytes = kodiere(s, fehler);
-    if (!bytes) {
-        return false;
-    }
-    auto ordnerFehlt = [&](int nummer) {
-        fehler =
-            QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
-                .arg(QDir::toNativeSeparators(ordner), systemFehlerText(nummer));
-        return false;
-    };
-    std::error_code ec;
-    std::filesystem::create_directories(QFile::encodeName(ordner).toStdString(), ec);
-    if (ec) {
-        return ordnerFehlt(ec.value());
-    }
+namespace {
 
-    const QString datei = name + kEndung;
+/// What a write into the save folder was asked to do, and how a failure reads.
+struct Schreibauftrag {
+    QByteArrayView bytes;
+    QString ordner;
+    QString datei;   ///< the target's file name, ending included
+    QString vorher;  ///< when set: a regular file `datei` is renamed to this first
+    /// The player's sentence for a failure with the errno `nummer`.
+    std::function<QString(int nummer)> scheitern;
+    std::function<QString(int nummer)> ordnerFehlt;
+};
+
+bool schreibe(const Schreibauftrag& a, QString& fehler) {
+    const std::lock_guard<std::mutex> gesperrt(ordnerSperre);
+    std::error_code ec;
+    std::filesystem::create_directories(QFile::encodeName(a.ordner).toStdString(), ec);
+    if (ec) {
+        fehler = a.ordnerFehlt(ec.value());
+        return false;
+    }
     auto scheitern = [&](int nummer) {
-        fehler = QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
-                     .arg(datei, systemFehlerText(nummer));
+        fehler = a.scheitern(nummer);
         return false;
     };
     // Everything below happens relative to the folder opened once.
     const Datei ord(
-        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ::open(QFile::encodeName(a.ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!ord) {
         return scheitern(errno);
     }
@@ -314,7 +320,7 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
         ::unlinkat(ord.fd(), tmp.constData(), 0);
         return scheitern(grund);
     };
-    if ((nummer = detail::schreibeAlles(f.fd(), *bytes)) != 0) {
+    if ((nummer = detail::schreibeAlles(f.fd(), a.bytes)) != 0) {
         return verwerfen(nummer);
     }
     if (::fsync(f.fd()) != 0) {
@@ -323,12 +329,25 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
     if ((nummer = f.schliesse()) != 0) {
         return verwerfen(nummer);
     }
+    const QByteArray datei = QFile::encodeName(a.datei);
+    if (!a.vorher.isEmpty()) {
+        // Only a regular file moves on to the older name, and rename(2) moves
+        // the name alone: nothing is read or written through a link. A link
+        // or a folder planted under the target's name is not carried over;
+        // a link under the older name is replaced like any file.
+        struct stat st {};
+        if (::fstatat(ord.fd(), datei.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) &&
+            ::renameat(ord.fd(), datei.constData(), ord.fd(),
+                       QFile::encodeName(a.vorher).constData()) != 0) {
+            return verwerfen(errno);
+        }
+    }
     // rename(2) replaces the name itself and never follows it: where
     // "<name>.sav" is a link, the link gives way to the new regular file, and
     // whatever it pointed to stays as it was. A savegame is always a regular
     // file in the save folder.
-    if (::renameat(ord.fd(), tmp.constData(), ord.fd(), QFile::encodeName(datei).constData()) !=
-        0) {
+    if (::renameat(ord.fd(), tmp.constData(), ord.fd(), datei.constData()) != 0) {
         return verwerfen(errno);
     }
     // Makes the rename survive a power cut: "saved" means on the disk.
@@ -336,6 +355,46 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
         return scheitern(errno);
     }
     return true;
+}
+
+}  // namespace
+
+bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler) {
+    if (const auto nein = pruefeName(name)) {
+        fehler = *nein;
+        return false;
+    }
+    const std::optional<QByteArray> bytes = kodiere(s, fehler);
+    if (!bytes) {
+        return false;
+    }
+    const QString datei = name + kEndung;
+    Schreibauftrag a{*bytes, ordner, datei, {}, {}, {}};
+    a.scheitern = [&datei](int nummer) {
+        return QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
+            .arg(datei, systemFehlerText(nummer));
+    };
+    a.ordnerFehlt = [&ordner](int nummer) {
+        return QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
+            .arg(QDir::toNativeSeparators(ordner), systemFehlerText(nummer));
+    };
+    return schreibe(a, fehler);
+}
+
+QString autosaveName() {
+    return QStringLiteral("Autosave");
+}
+
+QString autosaveVorherName() {
+    return QStringLiteral("Autosave (vorher)");
+}
+
+bool speichereAutosave(QByteArrayView bytes, const QString& ordner, QString& grund) {
+    Schreibauftrag a{bytes, ordner, autosaveName() + kEndung, autosaveVorherName() + kEndung,
+                     {},    {}};
+    a.scheitern = [](int nummer) { return systemFehlerText(nummer); };
+    a.ordnerFehlt = a.scheitern;
+    return schreibe(a, grund);
 }
 
 LadeErgebnis lade(GameState& ziel, const QString& pfad) {
