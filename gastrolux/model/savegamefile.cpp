@@ -369,7 +369,10 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
         return false;
     }
     const QString datei = name + kEndung;
-    Schreibauftrag a{*bytes, ordner, datei, {}, {}, {}};
+    Schreibauftrag a;
+    a.bytes = *bytes;
+    a.ordner = ordner;
+    a.datei = datei;
     a.scheitern = [&datei](int nummer) {
         return QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
             .arg(datei, systemFehlerText(nummer));
@@ -390,8 +393,11 @@ QString autosaveVorherName() {
 }
 
 bool speichereAutosave(QByteArrayView bytes, const QString& ordner, QString& grund) {
-    Schreibauftrag a{bytes, ordner, autosaveName() + kEndung, autosaveVorherName() + kEndung,
-                     {},    {}};
+    Schreibauftrag a;
+    a.bytes = bytes;
+    a.ordner = ordner;
+    a.datei = autosaveName() + kEndung;
+    a.vorher = autosaveVorherName() + kEndung;
     a.scheitern = [](int nummer) { return systemFehlerText(nummer); };
     a.ordnerFehlt = a.scheitern;
     return schreibe(a, grund);

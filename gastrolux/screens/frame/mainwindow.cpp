@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTimer>
 
 namespace gastrolux {
 
@@ -148,6 +149,15 @@ void MainWindow::baueRahmen() {
     QPalette sp = status_->palette();
     sp.setColor(QPalette::WindowText, kGelb);
     status_->setPalette(sp);
+    statusHalt_ = new QTimer(this);
+    statusHalt_->setSingleShot(true);
+    connect(statusHalt_, &QTimer::timeout, this, [this] {
+        if (status_->text() == statusMeldung_) {
+            status_->clear();
+        }
+        statusMeldung_.clear();
+    });
+    connect(&sitzung_, &Session::status, this, &MainWindow::meldeStatus);
 
     rechts_ = new QWidget(this);
     rechts_->setObjectName(QStringLiteral("Picture2"));
@@ -261,6 +271,13 @@ void MainWindow::begruessen() {
 
 void MainWindow::setzeStatus(const QString& text) {
     status_->setText(text);
+}
+
+void MainWindow::meldeStatus(const QString& text) {
+    // One line: a long reason is cut at the end rather than at both sides.
+    statusMeldung_ = status_->fontMetrics().elidedText(text, Qt::ElideRight, status_->width() - 8);
+    status_->setText(statusMeldung_);
+    statusHalt_->start(kMeldungMs);
 }
 
 }  // namespace gastrolux

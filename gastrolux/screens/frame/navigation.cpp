@@ -160,7 +160,8 @@ void MainWindow::zeigerPoll(QPoint p) {
         return;
     }
     if (!top_->glowSichtbar()) {
-        status_->clear();
+        // A hover text goes; a line of the session's stays for its time.
+        status_->setText(statusMeldung_);
     }
     if (imStreifen_ || erstePoll_) {
         menu_->verlassen();

@@ -30,6 +30,7 @@ OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
     laden_ = new LoadDialog(k_.ordner, this, false);
     cheats_ = new CheatDialog(k_, this);
     connect(laden_, &LoadDialog::ladenGewuenscht, this, &OptionsScreen::ladeSpielstand);
+    setSpielstandOrdner(sitzung_.spielstandOrdner());
 
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, speichern_, &SaveDialog::zeigen);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, laden_, &LoadDialog::zeigen);
@@ -49,6 +50,9 @@ void OptionsScreen::verstecken() {
 }
 
 void OptionsScreen::setSpielstandOrdner(const QString& ordner) {
+    // One folder for the running game: what the player saves, loads and
+    // what the game saves by itself.
+    sitzung_.setSpielstandOrdner(ordner);
     speichern_->setOrdner(ordner);
     laden_->setOrdner(ordner);
 }

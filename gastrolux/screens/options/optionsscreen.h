@@ -27,7 +27,7 @@ public:
     /// HideAll: the save and load dialogs go with the screen.
     void verstecken() override;
 
-    /// Where the dialogs save and look for savegames.
+    /// Where the dialogs save and look for savegames, and the session its autosave.
     void setSpielstandOrdner(const QString& ordner);
 
     SaveDialog* speichernDialog() const { return speichern_; }
