@@ -12,8 +12,6 @@ NameDialog::NameDialog(Art art, QWidget* parent) : FrameDialog(parent, {520, 170
     setObjectName(lager ? QStringLiteral("Form11") : QStringLiteral("Form3"));
     ui_->Label1->setVisible(!lager);
     ui_->Label2->setVisible(lager);
-    // Enter in the field confirms, like "OK".
-    connect(ui_->Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
     if (lager) {
         // The warehouse's dialog has no "Abbrechen"; its row then centres "OK".
@@ -22,6 +20,9 @@ NameDialog::NameDialog(Art art, QWidget* parent) : FrameDialog(parent, {520, 170
     } else {
         connect(ui_->Abbrechen, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
     }
+    // Enter in the field confirms, like "OK"; Esc cancels only where
+    // "Abbrechen" does.
+    setTasten(ui_->OK, ui_->Abbrechen);
 }
 
 void NameDialog::vorschlagen(const QString& vorschlag) {

@@ -62,6 +62,7 @@ MainWindow::MainWindow(Session& sitzung, QWidget* parent)
     erzeugeAnsichten();
     connect(&sitzung_.aktualisierung(), &Aktualisierung::geaendert, this,
             &MainWindow::bereichGeaendert);
+    richteTastenEin();
     // Moves over children that do not follow the pointer themselves come up
     // to the frame, where the pointer poll sees them.
     setMouseTracking(true);

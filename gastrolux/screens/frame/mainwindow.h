@@ -87,6 +87,9 @@ private:
     void zeigerPoll(QPoint p);
     /// The help button: the current view's topic from the view table.
     void onlineHilfe();
+    /// F1 for the help button and a key of the top row for each menu entry
+    /// (menuTaste); each does exactly what its click does.
+    void richteTastenEin();
     void setzeStatus(const QString& text);
     /// A line of the session's (a failed autosave): it stays in the status
     /// line for kMeldungMs, coming back whenever a hover text has gone.

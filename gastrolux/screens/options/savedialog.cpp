@@ -3,6 +3,7 @@
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/business/look.h"
+#include "gastrolux/screens/common/dialogkeys.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 
@@ -18,7 +19,6 @@ SaveDialog::SaveDialog(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(
             [this](QListWidgetItem* eintrag) { ui_->Text1->setText(eintrag->text()); });
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &SaveDialog::speichern);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &QWidget::hide);
-    connect(ui_->Text1, &QLineEdit::returnPressed, this, &SaveDialog::speichern);
     hide();
 }
 
@@ -39,6 +39,13 @@ void SaveDialog::speichern() {
         return;
     }
     hide();
+}
+
+void SaveDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter saves (in the name box too), Esc cancels.
+    if (!dialogTaste(event, ui_->Command1, ui_->Command2)) {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void SaveDialog::paintEvent(QPaintEvent*) {

@@ -61,6 +61,8 @@ MonthlyReportDialog::MonthlyReportDialog(const Monatsbericht& bericht,
     connect(ui_->WichtigeMeldungen, &Glanzknopf::pmbutton::Click, this,
             [this] { done(WichtigeMeldungen); });
     connect(ui_->Schliessen, &Glanzknopf::pmbutton::Click, this, [this] { done(Schliessen); });
+    // The messages list is reached by its button only.
+    setTasten(ui_->Schliessen, ui_->Schliessen);
     fuelle();
 }
 
