@@ -235,9 +235,11 @@ struct LaufendesSpiel {
     std::vector<Sound> sounds;
     int beendet = 0;
 
-    LaufendesSpiel() {
+    /// `einstellungen`: the player's settings (kept by the caller); without
+    /// them the game's defaults, in memory only.
+    explicit LaufendesSpiel(Settings* einstellungen = nullptr) {
         qputenv("GASTROLUX_STUMM", "1");
-        sitzung = std::make_unique<Session>(*s, rnd, datenOrdner());
+        sitzung = std::make_unique<Session>(*s, rnd, datenOrdner(), einstellungen);
         sitzung->setSpielstandOrdner(spielstaende.path());
         sitzung->setBeendenAktion([this] { ++beendet; });
         sitzung->sounds().beiSound = [this](Sound x) { sounds.push_back(x); };

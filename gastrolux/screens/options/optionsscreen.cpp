@@ -12,6 +12,7 @@
 #include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/loadflow.h"
 #include "gastrolux/screens/options/savedialog.h"
+#include "gastrolux/screens/options/settingsdialog.h"
 #include "gastrolux/screens/session/session.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 
@@ -29,6 +30,7 @@ OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
     speichern_ = new SaveDialog(k_, this);
     laden_ = new LoadDialog(k_.ordner, this, false);
     cheats_ = new CheatDialog(k_, this);
+    einstellungen_ = new SettingsDialog(sitzung_.einstellungen(), k_.ordner, this);
     connect(laden_, &LoadDialog::ladenGewuenscht, this, &OptionsScreen::ladeSpielstand);
     setSpielstandOrdner(sitzung_.spielstandOrdner());
 
@@ -41,6 +43,9 @@ OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
             [this] { k_.modal.ausfuehren(*cheats_, {.stadtVerstecken = false}); });
     connect(ui_->Command7, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::zuruecktreten);
     connect(ui_->Command8, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::beendenFragen);
+    // The options already hold the clock; it stays as it is.
+    connect(ui_->Command9, &Glanzknopf::pmbutton::Click, this,
+            [this] { k_.modal.ausfuehren(*einstellungen_, {.stadtVerstecken = false}); });
 }
 
 void OptionsScreen::verstecken() {

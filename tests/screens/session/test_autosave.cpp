@@ -151,6 +151,7 @@ void TestAutosave::fehlerInDerStatuszeile() {
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(pilot.gesehen.size(), 1);
     QCOMPARE(status(*spiel.w)->text(), Autosave::fehlerZeile(systemFehlerText(fehlernummer)));
+    foto(spiel.w.get(), QStringLiteral("autosave-fehler"));
     // The line outlasts a pointer passing over the content area.
     zeigerBei(*spiel.w, {300, 300});
     QCOMPARE(status(*spiel.w)->text(), Autosave::fehlerZeile(systemFehlerText(fehlernummer)));
