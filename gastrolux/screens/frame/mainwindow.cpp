@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 
 namespace gastrolux {
@@ -63,6 +64,14 @@ MainWindow::MainWindow(Session& sitzung, QWidget* parent)
     connect(&sitzung_.aktualisierung(), &Aktualisierung::geaendert, this,
             &MainWindow::bereichGeaendert);
     richteTastenEin();
+    // The keyboard comes back to the game's window once the last modal screen
+    // is closed: without a window manager nothing else gives it back, and the
+    // keys would reach no window, or the city view with its Esc.
+    sitzung_.modal().nachSchliessen([fenster = QPointer<MainWindow>(this)] {
+        if (fenster && fenster->isVisible() && fenster->sitzung_.modal().frei()) {
+            fenster->window()->activateWindow();
+        }
+    });
     // Moves over children that do not follow the pointer themselves come up
     // to the frame, where the pointer poll sees them.
     setMouseTracking(true);
