@@ -2,6 +2,7 @@
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
 #include "gastrolux/screens/common/paths.h"
+#include "gastrolux/screens/common/settings.h"
 #include "gastrolux/screens/frame/display.h"
 #include "gastrolux/screens/frame/screenframe.h"
 #include "gastrolux/screens/start/gamestart.h"
@@ -23,7 +24,16 @@ const auto kStart = std::chrono::steady_clock::now();
 }  // namespace
 
 int main(int argc, char** argv) {
-    const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv);
+    // The player's settings choose the display before there is an application;
+    // a switch on the command line wins for this run.
+    gastrolux::Anzeige vorgabe;
+    {
+        const gastrolux::Einstellungen e =
+            gastrolux::Settings::lies(*gastrolux::Settings::desktopSpeicher());
+        vorgabe.fenster = !e.vollbild;
+        vorgabe.ganzzahlig = e.scharfePixel;
+    }
+    const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv, vorgabe);
     QApplication app(argc, argv);
     // Names the player's data folder, where an installed game keeps its savegames.
     QApplication::setApplicationName(QStringLiteral("Gastrolux"));
@@ -31,8 +41,14 @@ int main(int argc, char** argv) {
 
     auto state = gastrolux::makeGameState();
     gastrolux::ClockRandom rnd;
+    gastrolux::Settings einstellungen(gastrolux::Settings::desktopSpeicher());
+    gastrolux::Einstellungen lauf = einstellungen.werte();
+    lauf.vollbild = !anzeige.fenster;
+    lauf.scharfePixel = anzeige.ganzzahlig;
+    einstellungen.fuerDiesenLauf(lauf);
     gastrolux::ScreenFrame rahmen;
-    gastrolux::GameStart start(*state, rnd, gastrolux::programmOrdner(), rahmen);
+    rahmen.folge(einstellungen);
+    gastrolux::GameStart start(*state, rnd, gastrolux::programmOrdner(), rahmen, &einstellungen);
     gastrolux::meldeErstesBild(start.titel(), kStart);
     // For looking at the running game: GASTROLUX_GRAB=/some/prefix saves what
     // the screen shows every three seconds as prefix-1.png, prefix-2.png, ...

@@ -3,6 +3,7 @@
 #include "hilfe/dragstrip.h"
 #include "hilfe/hoverspot.h"
 #include "hilfe/rtf/documentfile.h"
+#include "hilfe/rtf/scrollkeys.h"
 #include "ui_helpwindow.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,8 @@ HelpWindow::HelpWindow(const QString& pfad, QWidget* parent)
     // that no caret blinks in the text.
     ui_->Fokus->lower();
     ui_->Text->setFocusPolicy(Qt::NoFocus);
+    // The text scrolls by the keys all the same.
+    rtf::leiteBlaetterTastenUm(*ui_->Fokus, *ui_->Text);
     auto doc = rtf::loadFile(pfad);
     doc->setDocumentMargin(8);
     rtf::zeige(*ui_->Text, std::move(doc));

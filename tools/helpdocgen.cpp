@@ -1,7 +1,8 @@
 // Writes the help and the tutorial as RTF documents from their plain sources in
 // hilfe/texte/ (UTF-8). The RTF uses nothing but widespread words, so the files
 // open in any word processor, and it checks the online help's search texts:
-// each one must first occur at the start of its heading.
+// each one must first occur at the start of its heading; and the help's
+// heading "Tastatur" must name the key of every menu entry.
 //
 // Source format, one paragraph per block of lines (an empty line ends one):
 //   # Titel            the document's title
@@ -232,15 +233,50 @@ QStringList pruefeThemen(const QList<Absatz>& absaetze, const QStringList& theme
     return fehler;
 }
 
+/// The heading about the keys must list the key of every menu entry
+/// (gastrolux::menuTaste) as the first cell of a table row, so that the help
+/// names the keys the game answers. Returns the faults.
+QStringList pruefeTasten(const QList<Absatz>& absaetze) {
+    static const QString kUeberschrift = QStringLiteral("Tastatur");
+    bool darin = false;
+    bool gesehen = false;
+    QStringList genannt;
+    for (const Absatz& a : absaetze) {
+        if (a.art == Art::Ueberschrift) {
+            darin = a.text == kUeberschrift;
+            gesehen = gesehen || darin;
+        } else if (darin && a.art == Art::Zeile && !a.zellen.isEmpty()) {
+            genannt << a.zellen.first().trimmed();
+        }
+    }
+    if (!gesehen) {
+        return {QStringLiteral("no heading \"%1\"").arg(kUeberschrift)};
+    }
+    QStringList fehler;
+    for (int e = 0; e < gastrolux::kMenuEintraege; ++e) {
+        const QString taste = gastrolux::menuTaste(static_cast<gastrolux::MenuEintrag>(e));
+        if (!genannt.contains(taste)) {
+            fehler << QStringLiteral("the key \"%1\" of menu entry %2 is missing under \"%3\"")
+                          .arg(taste)
+                          .arg(e + 1)
+                          .arg(kUeberschrift);
+        }
+    }
+    return fehler;
+}
+
 bool schreibe(const QString& quelle, const QString& ziel, const QString& titel,
-              const QStringList& themen) {
+              const QStringList& themen, bool mitTasten) {
     QFile in(quelle);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(quelle));
         return false;
     }
     const QList<Absatz> absaetze = lies(QString::fromUtf8(in.readAll()));
-    const QStringList fehler = pruefeThemen(absaetze, themen);
+    QStringList fehler = pruefeThemen(absaetze, themen);
+    if (mitTasten) {
+        fehler << pruefeTasten(absaetze);
+    }
     for (const QString& f : fehler) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(quelle), qPrintable(f));
     }
@@ -269,8 +305,8 @@ int main(int argc, char** argv) {
         themen << QString::fromUtf8(zeile.hilfeThema);
     }
     const bool ok = schreibe(quellen + u"/hilfe.txt"_qs, ziel + u"/hilfe.rtf"_qs,
-                             u"Hilfe zum Gastrolux"_qs, themen) &&
+                             u"Hilfe zum Gastrolux"_qs, themen, true) &&
                     schreibe(quellen + u"/tutorial.txt"_qs, ziel + u"/tutorial.rtf"_qs,
-                             u"Gastrolux-Tutorial"_qs, {});
+                             u"Gastrolux-Tutorial"_qs, {}, false);
     return ok ? 0 : 1;
 }

@@ -163,4 +163,12 @@ std::optional<Ansicht> ansichtVonEintrag(MenuEintrag e) {
     return std::nullopt;
 }
 
+QString menuTaste(MenuEintrag e) {
+    // In the strip's order, top to bottom.
+    static constexpr std::array<const char*, kMenuEintraege> kTasten{"1", "2", "3", "4", "5", "6",
+                                                                     "7", "8", "9", "0", "ß", "´"};
+    const auto i = static_cast<size_t>(e);
+    return i < kTasten.size() ? QString::fromUtf8(kTasten[i]) : QString();
+}
+
 }  // namespace gastrolux

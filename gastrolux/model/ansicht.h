@@ -80,4 +80,8 @@ inline constexpr int kMenuEintraege = 12;
 /// The view a menu entry opens; none for "Bugetübersicht".
 std::optional<Ansicht> ansichtVonEintrag(MenuEintrag e);
 
+/// The key that does what a click on entry `e` does: the top row of a German
+/// keyboard from the left, "1" to "9", "0", "ß" and "´", as the help names them.
+QString menuTaste(MenuEintrag e);
+
 }  // namespace gastrolux

@@ -88,6 +88,24 @@ std::optional<QByteArray> kodiere(const GameState& s, QString& fehler);
 /// system's reason included) on any failure.
 bool speichere(const GameState& s, const QString& ordner, const QString& name, QString& fehler);
 
+/// The savegame the game writes by itself after each month end ("Autosave"),
+/// and the one it keeps from the month before ("Autosave (vorher)").
+QString autosaveName();
+QString autosaveVorherName();
+
+/// Writes `bytes` (a whole file, see kodiere) as the savegame "Autosave" into
+/// the save folder `ordner`, the way speichere writes. A regular file
+/// "Autosave.sav" already there is renamed to "Autosave (vorher).sav" first,
+/// once the new file is complete on the disk; anything else of that name (a
+/// link, a folder) is not carried over. No other savegame is touched. Works on
+/// bytes alone, so it may run on a thread of its own; every change to a save
+/// folder is serialised with the listing and speichere. False with the file
+/// system's reason as one German sentence in `grund` ("Der Datenträger ist
+/// voll.") on any failure. The last complete autosave stays on the disk then:
+/// as "Autosave", or as "Autosave (vorher)" when only the very last rename
+/// failed.
+bool speichereAutosave(QByteArrayView bytes, const QString& ordner, QString& grund);
+
 struct LadeErgebnis {
     bool ok = false;           ///< the state was replaced by the file's
     QString fehler;            ///< German reason when not ok

@@ -16,6 +16,8 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -141,7 +143,13 @@ void raeumeAuf(int ordner) {
     }
 }
 
+/// Folder listings remove the leftovers of cut-short saves; a save running
+/// meanwhile on another thread must not lose its fresh file to that. Every
+/// change to a save folder happens under this lock.
+std::mutex ordnerSperre;
+
 void raeumeAuf(const QString& ordner) {
+    const std::lock_guard<std::mutex> gesperrt(ordnerSperre);
     const Datei d(
         ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d) {
@@ -267,7 +275,8 @@ QStringList spielstaendeIn(const QString& ordner) {
 }
 
 std::optional<Schreibfehler> schreibeSicher(const QString& ordner, const QString& datei,
-                                            QByteArrayView bytes) {
+                                            QByteArrayView bytes, const QString& vorher) {
+    const std::lock_guard<std::mutex> gesperrt(ordnerSperre);
     std::error_code ec;
     std::filesystem::create_directories(QFile::encodeName(ordner).toStdString(), ec);
     if (ec) {
@@ -304,12 +313,25 @@ std::optional<Schreibfehler> schreibeSicher(const QString& ordner, const QString
     if ((nummer = f.schliesse()) != 0) {
         return verwerfen(nummer);
     }
-    // rename(2) replaces the name itself and never follows it: where the
-    // file's name is a link, the link gives way to the new regular file, and
-    // whatever it pointed to stays as it was. What the game writes is always
-    // a regular file in the save folder.
-    if (::renameat(ord.fd(), tmp.constData(), ord.fd(), QFile::encodeName(datei).constData()) !=
-        0) {
+    const QByteArray name = QFile::encodeName(datei);
+    if (!vorher.isEmpty()) {
+        // Only a regular file moves on to the older name, and rename(2) moves
+        // the name alone: nothing is read or written through a link. A link
+        // or a folder planted under the target's name is not carried over;
+        // a link under the older name is replaced like any file.
+        struct stat st {};
+        if (::fstatat(ord.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) &&
+            ::renameat(ord.fd(), name.constData(), ord.fd(),
+                       QFile::encodeName(vorher).constData()) != 0) {
+            return verwerfen(errno);
+        }
+    }
+    // rename(2) replaces the name itself and never follows it: where
+    // "<name>.sav" is a link, the link gives way to the new regular file, and
+    // whatever it pointed to stays as it was. A savegame is always a regular
+    // file in the save folder.
+    if (::renameat(ord.fd(), tmp.constData(), ord.fd(), name.constData()) != 0) {
         return verwerfen(errno);
     }
     // Makes the rename survive a power cut: "saved" means on the disk.
@@ -339,6 +361,24 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
                   .arg(QDir::toNativeSeparators(ordner), systemFehlerText(f->nummer))
             : QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
                   .arg(datei, systemFehlerText(f->nummer));
+    return false;
+}
+
+QString autosaveName() {
+    return QStringLiteral("Autosave");
+}
+
+QString autosaveVorherName() {
+    return QStringLiteral("Autosave (vorher)");
+}
+
+bool speichereAutosave(QByteArrayView bytes, const QString& ordner, QString& grund) {
+    const auto f =
+        schreibeSicher(ordner, autosaveName() + kEndung, bytes, autosaveVorherName() + kEndung);
+    if (!f) {
+        return true;
+    }
+    grund = systemFehlerText(f->nummer);
     return false;
 }
 

@@ -24,9 +24,12 @@ struct Schreibfehler {
 /// fresh name (O_EXCL, so never through a link planted there), which is
 /// synced, renamed over `datei` and the folder synced: a failure or a crash
 /// at any moment leaves either the older or the new file. A `datei` that is a
-/// link is replaced by the regular file.
+/// link is replaced by the regular file. With `vorher` set, a regular file
+/// `datei` first moves on to that name (a link or a folder there is not
+/// carried over). Every change to a save folder runs under one lock, so a
+/// save on another thread keeps its fresh file from a folder listing's cleanup.
 std::optional<Schreibfehler> schreibeSicher(const QString& ordner, const QString& datei,
-                                            QByteArrayView bytes);
+                                            QByteArrayView bytes, const QString& vorher = {});
 
 /// Why leseSicher failed, with the errno or the file's size.
 struct Lesefehler {

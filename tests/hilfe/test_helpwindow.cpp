@@ -6,6 +6,7 @@
 #include "hilfe/hoverspot.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void ziehen();
     void hervorhebungen();
     void knoepfe();
+    void tastenBlaettern();
 };
 
 void TestHelpWindow::dokumentNachArgument_data() {
@@ -130,6 +132,23 @@ void TestHelpWindow::knoepfe() {
     w.showNormal();
     maus(w.schliessen(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!w.isVisible());
+}
+
+// The focus sink holds the keyboard, yet the keys that scroll move the text.
+void TestHelpWindow::tastenBlaettern() {
+    HelpWindow w(QStringLiteral(GASTROLUX_SOURCE_DIR "/data/hilfe/hilfe.rtf"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QScrollBar* leiste = w.text()->verticalScrollBar();
+    QVERIFY(leiste->maximum() > 2 * leiste->pageStep());
+    QList<int> stellen{leiste->value()};
+    for (Qt::Key k : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(w.fokus(), k);
+        stellen << leiste->value();
+    }
+    QCOMPARE(stellen, (QList<int>{0, leiste->pageStep(), leiste->pageStep() + leiste->singleStep(),
+                                  leiste->pageStep(), leiste->maximum(), 0}));
+    QCOMPARE(w.focusWidget(), w.fokus());
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -270,6 +270,104 @@ private slots:
                                systemFehlerText(EACCES));
     }
 
+    // Three month ends in a row: "Autosave" holds the newest, "Autosave
+    // (vorher)" the one before, and the player's own savegame stays untouched.
+    void autosaveRueckt() {
+        QTemporaryDir wurzel;
+        QVERIFY(wurzel.isValid());
+        const QString speicher = wurzel.filePath(QStringLiteral("save"));
+        QString grund;
+        QVERIFY2(savegame::speichere(*spiel(7), speicher, "Sommer", grund), qPrintable(grund));
+        const QByteArray sommer = lies(speicher + QStringLiteral("/Sommer.sav"));
+        const QByteArray monate[] = {kodiert(*spiel(1)), kodiert(*spiel(2)), kodiert(*spiel(3))};
+
+        QVERIFY2(savegame::speichereAutosave(monate[0], speicher, grund), qPrintable(grund));
+        QCOMPARE(alles(speicher), (QStringList{"Autosave.sav", "Sommer.sav"}));
+        for (int m : {1, 2}) {
+            QVERIFY2(savegame::speichereAutosave(monate[m], speicher, grund), qPrintable(grund));
+            QCOMPARE(lies(speicher + QStringLiteral("/Autosave.sav")), monate[m]);
+            QCOMPARE(lies(speicher + QStringLiteral("/Autosave (vorher).sav")), monate[m - 1]);
+        }
+        QCOMPARE(alles(speicher),
+                 (QStringList{"Autosave (vorher).sav", "Autosave.sav", "Sommer.sav"}));
+        QCOMPARE(lies(speicher + QStringLiteral("/Sommer.sav")), sommer);
+        QCOMPARE(savegame::spielstaendeIn(speicher).size(), 3);
+    }
+
+    // Links planted under both names point out of the folder: nothing outside
+    // is written or moved in, a link is never carried over as the older
+    // autosave, and both come out as regular files.
+    void autosaveFolgtKeinerVerknuepfung() {
+        QTemporaryDir wurzel;
+        QVERIFY(wurzel.isValid());
+        const QString speicher = wurzel.filePath(QStringLiteral("save"));
+        const QString draussen = wurzel.filePath(QStringLiteral("draussen"));
+        QVERIFY(QDir().mkpath(speicher));
+        QVERIFY(QDir().mkpath(draussen));
+        legeAn(draussen + QStringLiteral("/wichtig.txt"), "nicht anfassen");
+        QVERIFY(QFile::link(draussen + QStringLiteral("/wichtig.txt"),
+                            speicher + QStringLiteral("/Autosave.sav")));
+        QVERIFY(QFile::link(draussen + QStringLiteral("/neu"),
+                            speicher + QStringLiteral("/Autosave (vorher).sav")));
+
+        const QByteArray erster = kodiert(*spiel(1));
+        const QByteArray zweiter = kodiert(*spiel(2));
+        QString grund;
+        QVERIFY2(savegame::speichereAutosave(erster, speicher, grund), qPrintable(grund));
+        // The link that stood as "Autosave" was not carried over as the older one.
+        QCOMPARE(QFileInfo(speicher + QStringLiteral("/Autosave (vorher).sav")).symLinkTarget(),
+                 draussen + QStringLiteral("/neu"));
+        QVERIFY2(savegame::speichereAutosave(zweiter, speicher, grund), qPrintable(grund));
+
+        QCOMPARE(alles(draussen), QStringList{"wichtig.txt"});
+        QCOMPARE(lies(draussen + QStringLiteral("/wichtig.txt")), QByteArray("nicht anfassen"));
+        QCOMPARE(lies(speicher + QStringLiteral("/Autosave.sav")), zweiter);
+        QCOMPARE(lies(speicher + QStringLiteral("/Autosave (vorher).sav")), erster);
+        for (const QString& n : alles(speicher)) {
+            QVERIFY2(!QFileInfo(speicher + QLatin1Char('/') + n).isSymLink(), qPrintable(n));
+        }
+    }
+
+    // A failed autosave gives the bare reason for the status line and leaves
+    // both autosaves as they were, without a leftover: a full disk, a folder
+    // that cannot exist (its parent is a file, which stops root as well) and
+    // a folder where the older autosave would go.
+    void autosaveScheitertOhneSpuren() {
+        QTemporaryDir wurzel;
+        QVERIFY(wurzel.isValid());
+        const QString speicher = wurzel.path();
+        const QByteArray erster = kodiert(*spiel(1));
+        const QByteArray zweiter = kodiert(*spiel(2));
+        QString grund;
+        QVERIFY2(savegame::speichereAutosave(erster, speicher, grund), qPrintable(grund));
+        QVERIFY2(savegame::speichereAutosave(zweiter, speicher, grund), qPrintable(grund));
+        const QStringList vorher = alles(speicher);
+        auto unveraendert = [&] {
+            QCOMPARE(alles(speicher), vorher);
+            QCOMPARE(lies(speicher + QStringLiteral("/Autosave.sav")), zweiter);
+            QCOMPARE(lies(speicher + QStringLiteral("/Autosave (vorher).sav")), erster);
+        };
+        {
+            const SchreibenErsetzt voll(volleFestplatte);
+            QVERIFY(!savegame::speichereAutosave(kodiert(*spiel(3)), speicher, grund));
+        }
+        QCOMPARE(grund, QStringLiteral("Der Datenträger ist voll."));
+        unveraendert();
+
+        QVERIFY(!savegame::speichereAutosave(
+            zweiter, wurzel.filePath(QStringLiteral("Autosave.sav/save")), grund));
+        QCOMPARE(grund, systemFehlerText(ENOTDIR));
+        unveraendert();
+
+        QTemporaryDir anderer;
+        QVERIFY(QDir().mkpath(anderer.filePath(QStringLiteral("Autosave (vorher).sav"))));
+        QVERIFY2(savegame::speichereAutosave(erster, anderer.path(), grund), qPrintable(grund));
+        QVERIFY(!savegame::speichereAutosave(zweiter, anderer.path(), grund));
+        QCOMPARE(grund, systemFehlerText(EISDIR));
+        QCOMPARE(alles(anderer.path()), (QStringList{"Autosave (vorher).sav", "Autosave.sav"}));
+        QCOMPARE(lies(anderer.filePath(QStringLiteral("Autosave.sav"))), erster);
+    }
+
     // The reasons a player may meet while saving or loading each have a
     // sentence of their own; any other number gets the general one, with it.
     void systemFehlerTexte() {

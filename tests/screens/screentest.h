@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -224,6 +225,9 @@ inline void zeigerBei(QWidget& w, QPoint p) {
 
 /// A game after "Neues Spiel" on the real city, without the welcome screen.
 struct LaufendesSpiel {
+    /// The game's savegame folder: the autosave of a month end lands here,
+    /// never beside the data of the source tree.
+    QTemporaryDir spielstaende;
     std::unique_ptr<GameState> s = makeGameState();
     SeededRandom rnd{20240601};
     std::unique_ptr<Session> sitzung;
@@ -231,9 +235,12 @@ struct LaufendesSpiel {
     std::vector<Sound> sounds;
     int beendet = 0;
 
-    LaufendesSpiel() {
+    /// `einstellungen`: the player's settings (kept by the caller); without
+    /// them the game's defaults, in memory only.
+    explicit LaufendesSpiel(Settings* einstellungen = nullptr) {
         qputenv("GASTROLUX_STUMM", "1");
-        sitzung = std::make_unique<Session>(*s, rnd, datenOrdner());
+        sitzung = std::make_unique<Session>(*s, rnd, datenOrdner(), einstellungen);
+        sitzung->setSpielstandOrdner(spielstaende.path());
         sitzung->setBeendenAktion([this] { ++beendet; });
         sitzung->sounds().beiSound = [this](Sound x) { sounds.push_back(x); };
         w = std::make_unique<MainWindow>(*sitzung);

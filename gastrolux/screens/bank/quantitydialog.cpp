@@ -16,6 +16,7 @@ QuantityDialog::QuantityDialog(ScreenContext& k, QWidget* parent)
     connect(ui_->Text1, &QLineEdit::textChanged, this, &QuantityDialog::zeigeKosten);
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &QuantityDialog::kaufen);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &QuantityDialog::reject);
+    setTasten(ui_->Command1, ui_->Command2);
 }
 
 QuantityDialog::~QuantityDialog() = default;

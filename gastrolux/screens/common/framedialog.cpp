@@ -1,5 +1,6 @@
 #include "gastrolux/screens/common/framedialog.h"
 
+#include "gastrolux/screens/common/dialogkeys.h"
 #include "gastrolux/screens/common/pictures.h"
 
 #include "glanzknopf/pmbutton.h"
@@ -58,12 +59,15 @@ void FrameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void FrameDialog::setTasten(Glanzknopf::pmbutton* standard, Glanzknopf::pmbutton* abbruch) {
+    standard_ = standard;
+    abbruch_ = abbruch;
+}
+
 void FrameDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    if (!dialogTaste(event, standard_, abbruch_)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace gastrolux

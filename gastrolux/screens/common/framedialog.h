@@ -7,6 +7,11 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
+
+namespace Glanzknopf {
+class pmbutton;
+}
 
 namespace gastrolux {
 
@@ -23,15 +28,22 @@ public:
     /// Places the dialog in the middle of the game's screen (its parent's window).
     void zentriere();
 
+    /// The buttons Enter and Esc press (see dialogTaste); without them,
+    /// neither key does anything.
+    void setTasten(Glanzknopf::pmbutton* standard, Glanzknopf::pmbutton* abbruch);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// The game's dialogs close only through their buttons: Esc does nothing.
+    /// The game's dialogs close only through their buttons, which Enter and
+    /// Esc press where setTasten named them.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage hintergrund_;
     bool rahmen_ = true;
+    QPointer<Glanzknopf::pmbutton> standard_;
+    QPointer<Glanzknopf::pmbutton> abbruch_;
 };
 
 }  // namespace gastrolux

@@ -1,6 +1,7 @@
 // The game's message box and the darkened screen copy behind it.
 #include "gastrolux/screens/common/messagebox.h"
 
+#include "gastrolux/screens/common/dialogkeys.h"
 #include "gastrolux/screens/common/modal.h"
 #include "gastrolux/screens/common/pictures.h"
 
@@ -91,11 +92,10 @@ void MessageBoxDialog::reject() {
 }
 
 void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    // "OK" is the only way out, for Enter and Esc alike.
+    if (!dialogTaste(event, ui_->OK, ui_->OK)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void MessageBoxDialog::paintEvent(QPaintEvent*) {

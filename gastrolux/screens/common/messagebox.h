@@ -46,7 +46,7 @@ public:
     Glanzknopf::pmbutton* okKnopf() const { return ui_->OK; }
 
 public slots:
-    /// Closing the window any other way counts as "OK"; Esc does nothing.
+    /// Closing the window any other way counts as "OK"; Enter and Esc press it.
     void reject() override;
 
 protected:

@@ -15,8 +15,6 @@ NameDialog::NameDialog(Art art, QWidget* parent) : FrameDialog(parent, {520, 170
     ui_->Label2->setVisible(lager);
     // Typed or pasted, a name ends where the screens that show it end.
     ui_->Text1->setMaxLength(kMaxHausName);
-    // Enter in the field confirms, like "OK".
-    connect(ui_->Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
     if (lager) {
         // The warehouse's dialog has no "Abbrechen"; its row then centres "OK".
@@ -25,6 +23,9 @@ NameDialog::NameDialog(Art art, QWidget* parent) : FrameDialog(parent, {520, 170
     } else {
         connect(ui_->Abbrechen, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
     }
+    // Enter in the field confirms, like "OK"; Esc cancels only where
+    // "Abbrechen" does.
+    setTasten(ui_->OK, ui_->Abbrechen);
 }
 
 void NameDialog::vorschlagen(const QString& vorschlag) {

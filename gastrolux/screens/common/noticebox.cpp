@@ -10,6 +10,8 @@ NoticeBox::NoticeBox(QWidget* parent) : FrameDialog(parent, kGroesse) {
     ui_->setupUi(this);
     genaueSchriften(this);
     connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    // "OK" is its only way out, for either key.
+    setTasten(ui_->OK, ui_->OK);
 }
 
 void NoticeBox::zeige() {

@@ -25,7 +25,7 @@ public:
     QString text() const { return ui_->Label2->text(); }
 
 public slots:
-    /// Closing the window counts as "OK"; Esc does nothing.
+    /// Closing the window counts as "OK"; Enter and Esc press it.
     void reject() override;
 
 private:

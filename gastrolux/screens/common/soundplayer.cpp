@@ -2,9 +2,12 @@
 
 #include "gastrolux/screens/common/paths.h"
 
+#include <QAudio>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace gastrolux {
 
@@ -48,10 +51,32 @@ void SoundPlayer::spiele(Sound sound) {
         beiSound(sound);
     }
     QSoundEffect* e = effekte_[index(sound)];
-    if (e && e->status() != QSoundEffect::Error) {
+    if (ton_ && e && e->status() != QSoundEffect::Error) {
         // A new click cuts the one still playing, as the menu expects.
         e->stop();
         e->play();
+    }
+}
+
+void SoundPlayer::setTon(bool an) {
+    ton_ = an;
+    if (!an) {
+        for (QSoundEffect* e : effekte_) {
+            if (e) {
+                e->stop();
+            }
+        }
+    }
+}
+
+void SoundPlayer::setLautstaerke(int prozent) {
+    lautstaerke_ = std::clamp(prozent, 0, 100);
+    const float linear = static_cast<float>(QAudio::convertVolume(
+        lautstaerke_ / 100.0, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
+    for (QSoundEffect* e : effekte_) {
+        if (e) {
+            e->setVolume(linear);
+        }
     }
 }
 

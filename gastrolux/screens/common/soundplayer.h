@@ -27,8 +27,18 @@ public:
     /// Told of every request, played or not (tests listen here).
     std::function<void(Sound)> beiSound;
 
+    /// Sounds on or off; a sound already playing stops when they go off.
+    void setTon(bool an);
+    bool ton() const { return ton_; }
+    /// The volume in percent (0..100), as the player hears it: the steps are
+    /// even to the ear, not to the signal.
+    void setLautstaerke(int prozent);
+    int lautstaerke() const { return lautstaerke_; }
+
 private:
     QSoundEffect* effekte_[3] = {nullptr, nullptr, nullptr};
+    bool ton_ = true;
+    int lautstaerke_ = 100;
 };
 
 }  // namespace gastrolux

@@ -58,8 +58,10 @@ QString aufloesungsMeldung() {
         "Sie die Auflösung manuell auf 800x600 Pixel bei 24-Bit Farbtiefe ein!");
 }
 
-Anzeige richteAnzeigeEin(int& argc, char** argv) {
+Anzeige richteAnzeigeEin(int& argc, char** argv, const Anzeige& vorgabe) {
     Anzeige a;
+    a.fenster = vorgabe.fenster;
+    a.ganzzahlig = vorgabe.ganzzahlig;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) {
             a.fenster = true;

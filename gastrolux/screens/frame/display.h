@@ -21,9 +21,11 @@ double anzeigeFaktor(QSize bildschirm, bool ganzzahlig);
 
 /// Must run before the QApplication exists: reads the command line, measures the
 /// primary screen with a short-lived probe application and sets Qt's scaling so
-/// that the game fills the screen. Without a usable display it prints one line
-/// saying so and ends the program.
-Anzeige richteAnzeigeEin(int& argc, char** argv);
+/// that the game fills the screen. `vorgabe` holds the player's choice of window
+/// and sharp pixels; the switches --window and --sharp-pixels switch either on
+/// for this run. Without a usable display it prints one line saying so and ends
+/// the program.
+Anzeige richteAnzeigeEin(int& argc, char** argv, const Anzeige& vorgabe = {});
 
 /// The line printed when no display can be reached.
 QString keinBildschirmMeldung();

@@ -38,6 +38,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 
 namespace gastrolux {
 
@@ -62,6 +64,15 @@ MainWindow::MainWindow(Session& sitzung, QWidget* parent)
     connect(&sitzung_.aktualisierung(), &Aktualisierung::geaendert, this,
             &MainWindow::bereichGeaendert);
     connect(&sitzung_, &Session::status, this, &MainWindow::setzeStatus);
+    richteTastenEin();
+    // The keyboard comes back to the game's window once the last modal screen
+    // is closed: without a window manager nothing else gives it back, and the
+    // keys would reach no window, or the city view with its Esc.
+    sitzung_.modal().nachSchliessen([fenster = QPointer<MainWindow>(this)] {
+        if (fenster && fenster->isVisible() && fenster->sitzung_.modal().frei()) {
+            fenster->window()->activateWindow();
+        }
+    });
     // Moves over children that do not follow the pointer themselves come up
     // to the frame, where the pointer poll sees them.
     setMouseTracking(true);
@@ -149,6 +160,15 @@ void MainWindow::baueRahmen() {
     QPalette sp = status_->palette();
     sp.setColor(QPalette::WindowText, kGelb);
     status_->setPalette(sp);
+    statusHalt_ = new QTimer(this);
+    statusHalt_->setSingleShot(true);
+    connect(statusHalt_, &QTimer::timeout, this, [this] {
+        if (status_->text() == statusMeldung_) {
+            status_->clear();
+        }
+        statusMeldung_.clear();
+    });
+    connect(&sitzung_, &Session::status, this, &MainWindow::meldeStatus);
 
     rechts_ = new QWidget(this);
     rechts_->setObjectName(QStringLiteral("Picture2"));
@@ -262,6 +282,13 @@ void MainWindow::begruessen() {
 
 void MainWindow::setzeStatus(const QString& text) {
     status_->setText(text);
+}
+
+void MainWindow::meldeStatus(const QString& text) {
+    // One line: a long reason is cut at the end rather than at both sides.
+    statusMeldung_ = status_->fontMetrics().elidedText(text, Qt::ElideRight, status_->width() - 8);
+    status_->setText(statusMeldung_);
+    statusHalt_->start(kMeldungMs);
 }
 
 }  // namespace gastrolux

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QTimer;
 
 namespace gastrolux {
 
@@ -53,6 +54,9 @@ public:
     /// it; a later one for the same view replaces the earlier.
     void registriere(ViewScreen* seite);
 
+    /// How long a line of the session's stays in the status line.
+    static constexpr int kMeldungMs = 10000;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -83,7 +87,13 @@ private:
     void zeigerPoll(QPoint p);
     /// The help button: the current view's topic from the view table.
     void onlineHilfe();
+    /// F1 for the help button and a key of the top row for each menu entry
+    /// (menuTaste); each does exactly what its click does.
+    void richteTastenEin();
     void setzeStatus(const QString& text);
+    /// A line of the session's (a failed autosave): it stays in the status
+    /// line for kMeldungMs, coming back whenever a hover text has gone.
+    void meldeStatus(const QString& text);
 
     Session& sitzung_;
     GameState& s_;
@@ -105,6 +115,9 @@ private:
     NameDialog* form3_ = nullptr;
     NameDialog* form11_ = nullptr;
     WelcomeScreen* willkommen_ = nullptr;
+
+    QString statusMeldung_;
+    QTimer* statusHalt_ = nullptr;
 
     bool imStreifen_ = false;
     bool erstePoll_ = true;

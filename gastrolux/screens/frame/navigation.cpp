@@ -18,6 +18,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace gastrolux {
 
@@ -160,7 +161,8 @@ void MainWindow::zeigerPoll(QPoint p) {
         return;
     }
     if (!top_->glowSichtbar()) {
-        status_->clear();
+        // A hover text goes; a line of the session's stays for its time.
+        status_->setText(statusMeldung_);
     }
     if (imStreifen_ || erstePoll_) {
         menu_->verlassen();
@@ -195,6 +197,33 @@ void MainWindow::onlineHilfe() {
     const AnsichtZeile& zeile = ansichtZeile(s_.Ansicht);
     // The city is hidden and brought back, the clock held while the help is open.
     sitzung_.zeigeText({QString::fromUtf8(zeile.hilfeThema), zeile.hilfeVersatz}, {});
+}
+
+void MainWindow::richteTastenEin() {
+    // Window shortcuts: they act only while the game's window is the active
+    // one, never while a modal screen holds the keyboard. A text field takes
+    // the digits for itself.
+    auto taste = [this](const QKeySequence& k, std::function<void()> tun) {
+        connect(new QShortcut(k, this), &QShortcut::activated, this, std::move(tun));
+    };
+    taste(QKeySequence(Qt::Key_F1), [this] { onlineHilfe(); });
+    for (int e = 0; e < kMenuEintraege; ++e) {
+        const QString t = menuTaste(static_cast<MenuEintrag>(e));
+        QList<QKeySequence> tasten{QKeySequence(t)};
+        if (t.front().isDigit()) {
+            tasten << QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + t.front().digitValue()));
+        }
+        // A German keyboard's acute accent is a dead key; keyboards without
+        // "ß" and "´" have "-" and "=" in their place.
+        if (t == u"ß") {
+            tasten << QKeySequence(Qt::Key_Minus);
+        } else if (t == u"´") {
+            tasten << QKeySequence(Qt::Key_Dead_Acute) << QKeySequence(Qt::Key_Equal);
+        }
+        for (const QKeySequence& k : tasten) {
+            taste(k, [this, e] { menuKlick(e); });
+        }
+    }
 }
 
 }  // namespace gastrolux

@@ -4,6 +4,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "hilfe/rtf/documentfile.h"
+#include "hilfe/rtf/scrollkeys.h"
 #include "hilfe/rtf/topicsearch.h"
 #include "ui_textviewer.h"
 
@@ -30,8 +31,10 @@ TextViewer::TextViewer(const QString& ordner, QWidget* parent)
     const QRect abdeckung = ui_->Abdeckung->geometry();
     ui_->Abdeckung->setPixmap(
         QPixmap::fromImage(hintergrund_.copy(abdeckung.translated(-abdeckung.width() - 8, 0))));
-    // The focus sink lies behind the text area, so that no caret shows in the text.
+    // The focus sink lies behind the text area, so that no caret shows in the
+    // text; the keys that scroll reach the text all the same.
     ui_->Fokus->lower();
+    rtf::leiteBlaetterTastenUm(*ui_->Fokus, *ui_->Text);
     connect(ui_->Schliessen, &PictureArea::bewegt, this,
             [this] { ui_->Schliessen->setBild(hervorhebung_); });
     connect(ui_->Schliessen, &PictureArea::gedrueckt, this, &QDialog::accept);
@@ -98,7 +101,11 @@ void TextViewer::mouseMoveEvent(QMouseEvent*) {
 }
 
 void TextViewer::keyPressEvent(QKeyEvent* event) {
-    // Keys never close the viewer (not even Esc); they only take the focus off the text.
+    // Esc does what the close spot does; other keys only take the focus off
+    // the text.
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+        accept();
+    }
     ui_->Fokus->setFocus();
     event->accept();
 }

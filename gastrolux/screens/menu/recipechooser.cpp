@@ -32,6 +32,7 @@ RecipeChooser::RecipeChooser(ScreenContext& k, QWidget* parent)
     }
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &RecipeChooser::ok);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &RecipeChooser::reject);
+    setTasten(ui_->Command1, ui_->Command2);
     // The arrows move the list while the mouse button is held on them.
     scroll_.setInterval(kTakt);
     connect(&scroll_, &QTimer::timeout, this, &RecipeChooser::schritt);

@@ -11,8 +11,8 @@ CheatDialog::CheatDialog(ScreenContext& k, QWidget* parent)
     ui_ = std::make_unique<Ui::CheatDialog>();
     ui_->setupUi(this);
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &CheatDialog::ausfuehren);
-    connect(ui_->Text1, &QLineEdit::returnPressed, this, &CheatDialog::ausfuehren);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &QDialog::reject);
+    setTasten(ui_->Command1, ui_->Command2);
 }
 
 void CheatDialog::ausfuehren() {

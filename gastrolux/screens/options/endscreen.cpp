@@ -19,6 +19,8 @@ EndScreen::EndScreen(ScreenContext& k, QWidget* parent) : FrameDialog(parent, {5
         // Only reached where ending is not final (tests).
         accept();
     });
+    // Its one button is the default; there is nothing to cancel.
+    setTasten(ui_->Command1, nullptr);
 }
 
 void EndScreen::aktualisieren() {

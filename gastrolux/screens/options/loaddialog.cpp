@@ -4,6 +4,7 @@
 #include "gastrolux/model/savegamepeek.h"
 #include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/business/look.h"
+#include "gastrolux/screens/common/dialogkeys.h"
 #include "gastrolux/screens/common/pictures.h"
 
 #include <QKeyEvent>
@@ -98,12 +99,11 @@ void LoadDialog::paintEvent(QPaintEvent*) {
 }
 
 void LoadDialog::keyPressEvent(QKeyEvent* event) {
-    // Like every dialog of the game it closes through its buttons only.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    // Like every dialog of the game it closes through its buttons only, which
+    // Enter and Esc press.
+    if (!dialogTaste(event, ui_->Command1, ui_->Command2)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void LoadDialog::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/loadflow.h"
 #include "gastrolux/screens/options/savedialog.h"
+#include "gastrolux/screens/options/settingsdialog.h"
 #include "gastrolux/screens/session/session.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 
@@ -29,7 +30,9 @@ OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
     speichern_ = new SaveDialog(k_, this);
     laden_ = new LoadDialog(k_.ordner, this, false);
     cheats_ = new CheatDialog(k_, this);
+    einstellungen_ = new SettingsDialog(sitzung_.einstellungen(), k_.ordner, this);
     connect(laden_, &LoadDialog::ladenGewuenscht, this, &OptionsScreen::ladeSpielstand);
+    setSpielstandOrdner(sitzung_.spielstandOrdner());
 
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, speichern_, &SaveDialog::zeigen);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, laden_, &LoadDialog::zeigen);
@@ -40,6 +43,9 @@ OptionsScreen::OptionsScreen(Session& sitzung, QWidget* parent)
             [this] { k_.modal.ausfuehren(*cheats_, {.stadtVerstecken = false}); });
     connect(ui_->Command7, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::zuruecktreten);
     connect(ui_->Command8, &Glanzknopf::pmbutton::Click, this, &OptionsScreen::beendenFragen);
+    // The options already hold the clock; it stays as it is.
+    connect(ui_->Command9, &Glanzknopf::pmbutton::Click, this,
+            [this] { k_.modal.ausfuehren(*einstellungen_, {.stadtVerstecken = false}); });
 }
 
 void OptionsScreen::verstecken() {
@@ -49,6 +55,9 @@ void OptionsScreen::verstecken() {
 }
 
 void OptionsScreen::setSpielstandOrdner(const QString& ordner) {
+    // One folder for the running game: what the player saves, loads and
+    // what the game saves by itself.
+    sitzung_.setSpielstandOrdner(ordner);
     speichern_->setOrdner(ordner);
     laden_->setOrdner(ordner);
 }

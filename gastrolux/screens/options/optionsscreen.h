@@ -1,5 +1,6 @@
 // The options screen ("Optionen"): the version note and the eight buttons for
-// saving, loading, credits, help, tutorial, cheats, resigning and quitting.
+// saving, loading, credits, help, tutorial, cheats, resigning and quitting,
+// and "Einstellungen" beside the version note for the player's settings.
 // The clock stands still while it is the current view.
 #pragma once
 
@@ -14,6 +15,7 @@ namespace gastrolux {
 class CheatDialog;
 class LoadDialog;
 class SaveDialog;
+class SettingsDialog;
 class Session;
 
 class OptionsScreen : public ContentScreen {
@@ -27,12 +29,13 @@ public:
     /// HideAll: the save and load dialogs go with the screen.
     void verstecken() override;
 
-    /// Where the dialogs save and look for savegames.
+    /// Where the dialogs save and look for savegames, and the session its autosave.
     void setSpielstandOrdner(const QString& ordner);
 
     SaveDialog* speichernDialog() const { return speichern_; }
     LoadDialog* ladenDialog() const { return laden_; }
     CheatDialog* cheatDialog() const { return cheats_; }
+    SettingsDialog* einstellungsDialog() const { return einstellungen_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +53,7 @@ private:
     SaveDialog* speichern_;
     LoadDialog* laden_;
     CheatDialog* cheats_;
+    SettingsDialog* einstellungen_;
 };
 
 }  // namespace gastrolux

@@ -4,6 +4,7 @@
 #include "gastrolux/model/savegameplace.h"
 #include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/business/look.h"
+#include "gastrolux/screens/common/dialogkeys.h"
 #include "gastrolux/screens/common/pictures.h"
 #include "gastrolux/screens/common/screencontext.h"
 
@@ -19,7 +20,6 @@ SaveDialog::SaveDialog(ScreenContext& k, QWidget* parent) : QWidget(parent), k_(
             [this](QListWidgetItem* eintrag) { ui_->Text1->setText(eintrag->text()); });
     connect(ui_->Command1, &Glanzknopf::pmbutton::Click, this, &SaveDialog::speichern);
     connect(ui_->Command2, &Glanzknopf::pmbutton::Click, this, &QWidget::hide);
-    connect(ui_->Text1, &QLineEdit::returnPressed, this, &SaveDialog::speichern);
     hide();
 }
 
@@ -44,6 +44,13 @@ void SaveDialog::speichern() {
         k_.host.meldung(fehler);
     }
     hide();
+}
+
+void SaveDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter saves (in the name box too), Esc cancels.
+    if (!dialogTaste(event, ui_->Command1, ui_->Command2)) {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void SaveDialog::paintEvent(QPaintEvent*) {

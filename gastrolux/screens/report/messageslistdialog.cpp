@@ -15,6 +15,7 @@ MessagesListDialog::MessagesListDialog(const Monatsbericht& bericht, QWidget* pa
     // The window's own blue shows through, so the list has no box of its own.
     ui_->List1->viewport()->setAutoFillBackground(false);
     connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    setTasten(ui_->OK, ui_->OK);
     fuelle();
 }
 

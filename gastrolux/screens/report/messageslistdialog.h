@@ -25,7 +25,7 @@ public:
     Glanzknopf::pmbutton* okKnopf() const { return ui_->OK; }
 
 public slots:
-    /// Closing the window counts as "OK"; Esc does nothing.
+    /// Closing the window counts as "OK"; Enter and Esc press it.
     void reject() override;
 
 protected:

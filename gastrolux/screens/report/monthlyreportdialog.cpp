@@ -62,6 +62,8 @@ MonthlyReportDialog::MonthlyReportDialog(const Monatsbericht& bericht,
             [this] { done(WichtigeMeldungen); });
     connect(ui_->Schliessen, &Glanzknopf::pmbutton::Click, this, [this] { done(Schliessen); });
     connect(ui_->VerlaufKnopf, &Glanzknopf::pmbutton::Click, this, [this] { done(Verlauf); });
+    // The messages list is reached by its button only.
+    setTasten(ui_->Schliessen, ui_->Schliessen);
     fuelle();
 }
 

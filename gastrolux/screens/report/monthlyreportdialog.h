@@ -45,7 +45,7 @@ public:
     static inline const QColor kRille{10, 18, 45};
 
 public slots:
-    /// Closing the window counts as "Schließen"; Esc does nothing.
+    /// Closing the window counts as "Schließen"; Enter and Esc press it.
     void reject() override;
 
 protected:

@@ -1,10 +1,13 @@
 #include "gastrolux/screens/session/session.h"
 
 #include "gastrolux/city/cityview.h"
+#include "gastrolux/model/savegameplace.h"
 #include "gastrolux/screens/common/messagebox.h"
+#include "gastrolux/screens/common/settings.h"
 #include "gastrolux/screens/common/soundplayer.h"
 #include "gastrolux/screens/help/textviewer.h"
 #include "gastrolux/screens/report/monthlyreportdialog.h"
+#include "gastrolux/screens/session/autosave.h"
 #include "gastrolux/screens/session/screenhost.h"
 #include "gastrolux/sim/clock.h"
 
@@ -15,8 +18,16 @@
 
 namespace gastrolux {
 
-Session::Session(GameState& s, RandomSource& rnd, const QString& ordner, QObject* parent)
-    : QObject(parent), s_(s), rnd_(rnd), ordner_(ordner), timer2_(new QTimer(this)) {
+Session::Session(GameState& s, RandomSource& rnd, const QString& ordner, Settings* einstellungen,
+                 QObject* parent)
+    : QObject(parent),
+      s_(s),
+      rnd_(rnd),
+      ordner_(ordner),
+      einstellungen_(einstellungen ? einstellungen : new Settings({}, this)),
+      autosave_(std::make_unique<Autosave>()),
+      spielstandOrdner_(savegame::spielstandOrdner(ordner)),
+      timer2_(new QTimer(this)) {
     host_ = std::make_unique<ScreenHost>(*this);
     uhr_ = std::make_unique<Spieluhr>(s_, *host_, rnd_, bank_, bericht_);
     modal_ = std::make_unique<ModalRunner>(s_, *host_);
@@ -24,6 +35,9 @@ Session::Session(GameState& s, RandomSource& rnd, const QString& ordner, QObject
     kontext_ = std::unique_ptr<ScreenContext>(
         new ScreenContext{s_, *host_, rnd_, bank_, *modal_, *aktualisierung_, ordner_});
     sounds_ = new SoundPlayer(ordner_, this);
+    wendeAn();
+    connect(einstellungen_, &Settings::geaendert, this, &Session::wendeAn);
+    connect(autosave_.get(), &Autosave::fehlgeschlagen, this, &Session::status);
     beenden_ = [] {
         // Ends at once, without saving and without asking the other screens.
         std::_Exit(0);
@@ -42,6 +56,11 @@ Session::Session(GameState& s, RandomSource& rnd, const QString& ordner, QObject
 Session::~Session() {
     // The state outlives the session; nothing may call back into it.
     s_.setGeldListener({});
+}
+
+void Session::wendeAn() {
+    sounds_->setTon(einstellungen_->werte().ton);
+    sounds_->setLautstaerke(einstellungen_->werte().lautstaerke);
 }
 
 void Session::zeigeIn(QWidget* fenster, CityView* stadt, QWidget* mittelHintergrund) {
@@ -89,6 +108,11 @@ void Session::zeigeBerichtNachAbrechnung() {
     // without it before the report's backdrop is taken from the screen.
     QCoreApplication::processEvents();
     berichtFlow_->zeigeBericht();
+    // The month is closed: what the player sees now is what a load brings
+    // back (a day later, as after every load).
+    if (einstellungen_->werte().autosave) {
+        autosave_->speichere(s_, spielstandOrdner_);
+    }
 }
 
 void Session::zeigeText(const TextAnfrage& anfrage, ModalArt art) {

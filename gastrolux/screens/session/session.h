@@ -26,7 +26,9 @@ namespace gastrolux {
 class CityView;
 class MessageBox;
 class ReportFlow;
+class Autosave;
 class ScreenHost;
+class Settings;
 class SoundPlayer;
 class Spieluhr;
 class TextViewer;
@@ -36,8 +38,11 @@ class Session : public QObject {
     Q_OBJECT
 
 public:
-    /// A session on the state `s` (kept by whoever created it, for the whole run).
-    Session(GameState& s, RandomSource& rnd, const QString& ordner, QObject* parent = nullptr);
+    /// A session on the state `s` (kept by whoever created it, for the whole
+    /// run), applying the player's `einstellungen` (kept likewise); without
+    /// them the game's defaults apply, held in memory only.
+    Session(GameState& s, RandomSource& rnd, const QString& ordner,
+            Settings* einstellungen = nullptr, QObject* parent = nullptr);
     ~Session() override;
 
     GameState& state() { return s_; }
@@ -52,6 +57,12 @@ public:
     /// What every screen is built with.
     ScreenContext& kontext() { return *kontext_; }
     SoundPlayer& sounds() { return *sounds_; }
+    Settings& einstellungen() { return *einstellungen_; }
+    Autosave& autosave() { return *autosave_; }
+
+    /// The folder the game's savegames go to, its autosave included.
+    const QString& spielstandOrdner() const { return spielstandOrdner_; }
+    void setSpielstandOrdner(const QString& ordner) { spielstandOrdner_ = ordner; }
 
     /// The frame's widgets that the session's dialogs stand over: the window
     /// (parent of every dialog), the city view and the centre backdrop. Set once,
@@ -71,7 +82,8 @@ public:
     void zeigeMeldung(const QString& text);
     /// "Bugetübersicht": the monthly report modally, the clock held around it.
     void zeigeBericht();
-    /// The report right after a settlement (the clock is already stopped).
+    /// The report right after a settlement (the clock is already stopped);
+    /// once it is closed, the autosave when it is switched on.
     void zeigeBerichtNachAbrechnung();
     /// The in-game text viewer with the help, the tutorial or a topic.
     void zeigeText(const TextAnfrage& anfrage, ModalArt art);
@@ -85,10 +97,12 @@ public:
     void beenden();
 
 signals:
-    /// A line for the status line (the frame shows it).
+    /// A line for the frame's status line (a failed autosave).
     void status(const QString& text);
 
 private:
+    void wendeAn();
+
     void tick();
 
     GameState& s_;
@@ -104,6 +118,9 @@ private:
     std::unique_ptr<MessageBox> meldungsBox_;
     std::unique_ptr<ReportFlow> berichtFlow_;
     SoundPlayer* sounds_ = nullptr;
+    Settings* einstellungen_ = nullptr;
+    std::unique_ptr<Autosave> autosave_;
+    QString spielstandOrdner_;
     // The frame's widgets: the frame is closed before its session.
     QWidget* fenster_ = nullptr;
     CityView* stadt_ = nullptr;

@@ -31,8 +31,9 @@ QString GameStart::startFehler(const QString& grund) {
            QStringLiteral(")");
 }
 
-GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen)
-    : s_(s), rnd_(rnd), ordner_(ordner), rahmen_(rahmen) {
+GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen,
+                     Settings* einstellungen)
+    : s_(s), rnd_(rnd), ordner_(ordner), rahmen_(rahmen), einstellungen_(einstellungen) {
     beenden = [] { std::_Exit(0); };
     hinweis = [this](const QString& text) {
         // The text may quote a savegame's line: shown as it stands.
@@ -81,7 +82,8 @@ void GameStart::neuesSpiel() {
 bool GameStart::starteSpiel(const QString& text, bool begruessen) {
     titel_->zeigeWarten(text);
     s_.FortschrittEinheit = 2;
-    sitzung_ = std::make_unique<Session>(s_, rnd_, ordner_);
+    sitzung_ = std::make_unique<Session>(s_, rnd_, ordner_, einstellungen_);
+    sitzung_->setSpielstandOrdner(spielstandOrdner);
     sitzung_->setBeendenAktion(beenden);
     haupt_ = new MainWindow(*sitzung_);
     haupt_->hide();

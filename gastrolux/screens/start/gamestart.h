@@ -19,12 +19,16 @@
 namespace gastrolux {
 
 class ScreenFrame;
+class Settings;
 
 class GameStart : public QObject {
     Q_OBJECT
 
 public:
-    GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen);
+    /// `einstellungen`: the player's settings for the game (kept by the
+    /// caller); without them the game's defaults apply.
+    GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen,
+              Settings* einstellungen = nullptr);
     /// The frame goes before the session it shows.
     ~GameStart() override;
 
@@ -50,7 +54,8 @@ public:
     std::function<void()> beenden;
     /// The platform's message box (tests replace it).
     std::function<void(const QString&)> hinweis;
-    /// Where the title screen's load dialog looks for savegames (tests replace it).
+    /// Where the title screen's load dialog looks for savegames and the
+    /// running game saves them, its autosave included (tests replace it).
     QString spielstandOrdner;
 
     const QString& ordner() const { return ordner_; }
@@ -65,6 +70,7 @@ private:
     RandomSource& rnd_;
     QString ordner_;
     ScreenFrame& rahmen_;
+    Settings* einstellungen_;
     QPointer<TitleScreen> titel_;
     std::unique_ptr<Session> sitzung_;
     QPointer<MainWindow> haupt_;

@@ -20,6 +20,7 @@ CreditsScreen::CreditsScreen(const QString& ordner, QWidget* parent)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     connect(ui_->OK, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
+    setTasten(ui_->OK, ui_->OK);
 }
 
 QList<QLabel*> CreditsScreen::texte() const {

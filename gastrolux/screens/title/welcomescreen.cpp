@@ -34,6 +34,7 @@ WelcomeScreen::WelcomeScreen(const QString& ordner, QWidget* parent)
                    false);
     connect(ui_->Schliessen, &Glanzknopf::pmbutton::Click, this, &QDialog::accept);
     connect(ui_->Tutorial, &Glanzknopf::pmbutton::Click, this, &WelcomeScreen::tutorialGewuenscht);
+    setTasten(ui_->Schliessen, ui_->Schliessen);
 }
 
 }  // namespace gastrolux

@@ -53,7 +53,9 @@ void TestPlay::ersterMonat() {
     auto s = makeGameState();
     SeededRandom rnd(99);
     ScreenFrame rahmen;
+    QTemporaryDir spielstaende;  // where the month end's autosave goes
     GameStart start(*s, rnd, datenOrdner(), rahmen);
+    start.spielstandOrdner = spielstaende.path();
     int beendet = 0;
     start.beenden = [&] { ++beendet; };
     rahmen.vollbildZeigen(false);
