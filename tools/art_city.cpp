@@ -26,7 +26,6 @@ const QColor kGrass(124, 172, 84);
 const QColor kHedge(72, 124, 62);
 const QColor kGlass(112, 150, 186);
 const QColor kFrame(246, 242, 232);
-const QColor kDoor(126, 82, 52);
 const QColor kShadowTint(40, 40, 60);
 
 // --- streets -------------------------------------------------------------------------------
@@ -179,7 +178,7 @@ void window(QImage& img, int x, int y, int w, int h, const QColor& wall, bool sh
     }
 }
 
-void door(QImage& img, int x, int y, int w, int h, const QColor& colour = kDoor) {
+void door(QImage& img, int x, int y, int w, int h, const QColor& colour) {
     box(img, QRect(x - 1, y - 1, w + 2, h + 1), shade(colour, 0.6));
     box(img, QRect(x, y, w, h), colour);
     vline(img, x + 1, y + 1, y + h - 2, shade(colour, 1.25));

@@ -9,7 +9,10 @@ namespace artkit {
 
 namespace {
 int clamp255(double v) {
-    return std::clamp(int(v + 0.5), 0, 255);
+    // The committed pictures were made with this rounding (it differs from
+    // lround only a hair below a half, where the sum itself rounds up); kept so
+    // that the generators reproduce them byte for byte.
+    return std::clamp(int(v + 0.5), 0, 255);  // NOLINT(bugprone-incorrect-roundings)
 }
 }  // namespace
 

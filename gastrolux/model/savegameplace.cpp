@@ -12,7 +12,7 @@
 namespace gastrolux::savegame {
 
 QString spielstandOrdner(const QString& programmOrdner) {
-    const QString nebenProgramm = speicherOrdner(programmOrdner);
+    QString nebenProgramm = speicherOrdner(programmOrdner);
     const QFileInfo save(nebenProgramm);
     // A missing save folder is created on the first save, so then the program
     // folder itself must be writable.
