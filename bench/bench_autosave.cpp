@@ -4,11 +4,11 @@
 // encodes the state; writing, syncing and renaming run on the writer's thread
 // and are measured on their own. The extra time should stay below one frame
 // (16 ms).
-#include "gastrolux/model/catalogues.h"
+#include "benchchain.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/screens/session/autosave.h"
 #include "gastrolux/sim/settlement.h"
-#include "support/builders.h"
+#include "support/testsupport.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -19,48 +19,11 @@ using namespace gastrolux;
 
 namespace {
 
-class StillerHost : public GameHost {
-public:
-    void meldung(const QString&) override {}
-    void uhrStopp() override {}
-    void uhrStart() override {}
-    bool uhrLaeuft() const override { return true; }
-    void beenden() override {}
-};
-
-/// Deterministic numbers, so that every run takes the same path.
-class FesteZufallszahlen : public RandomSource {
-public:
-    float Rnd() override {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return uniformFromBits(static_cast<uint32_t>((z ^ (z >> 31)) >> 40));
-    }
-
-private:
-    uint64_t state_ = 7;
-};
-
 /// `filialen` branches, each with 15 tables, 45 chairs, 16 dishes and 30
 /// employees, and the sixteen companies' price histories that make up most of
 /// every savegame.
 std::unique_ptr<GameState> kette(int filialen) {
-    auto s = test::leeresSpiel(1e6);
-    schreibeRezepte(*s);
-    for (int i = 0; i < filialen; ++i) {
-        Filiale& f = test::neueFiliale(*s, QStringLiteral("Filiale Nr. %1").arg(i + 1), 1000, 7000);
-        for (int j = 0; j < 10; ++j) {
-            test::stelleAn(f, QStringLiteral("Koch"), 70, 20, 400);
-            test::stelleAn(f, QStringLiteral("Service"), 20, 70, 400);
-            test::stelleAn(f, QStringLiteral("Aushilfe"), 40, 40, 400);
-        }
-        test::tische(f, 15, 2);
-        test::stuehle(f, 45, 2);
-        for (int d = 0; d < 16; ++d) {
-            test::gericht(f, 6, 9, s->Rezepte[d].Name);
-        }
-    }
+    auto s = bench::volleKette(filialen);
     s->AktienAnzahl = 15;
     for (int a = 0; a <= s->AktienAnzahl; ++a) {
         Aktie& k = s->Aktien[a];
@@ -75,8 +38,8 @@ std::unique_ptr<GameState> kette(int filialen) {
 
 struct Monatsende {
     std::unique_ptr<GameState> s;
-    StillerHost host;
-    FesteZufallszahlen rnd;
+    bench::StillerHost host;
+    test::SeededRandom rnd{7};  // the same numbers in every run
     BankWerte bank;
     Monatsbericht bericht;
 

@@ -1,48 +1,19 @@
 // What time costs: one month settlement of a full chain, and a hundred game
 // years of day ticks for it.
-#include "gastrolux/model/catalogues.h"
+#include "benchchain.h"
 #include "gastrolux/sim/clock.h"
 #include "gastrolux/sim/settlement.h"
-#include "support/builders.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace gastrolux;
+using gastrolux::bench::StillerHost;
+using gastrolux::bench::volleKette;
 
 namespace {
 
-class StillerHost : public GameHost {
-public:
-    void meldung(const QString&) override {}
-    void uhrStopp() override {}
-    void uhrStart() override {}
-    bool uhrLaeuft() const override { return true; }
-    void beenden() override {}
-};
-
-/// 100 branches, each with 15 tables, 45 chairs, 16 dishes and 30 employees,
-/// busy enough to earn their costs without overloading anyone.
-std::unique_ptr<GameState> volleKette() {
-    auto s = test::leeresSpiel(1e6);
-    schreibeRezepte(*s);
-    for (int i = 0; i < kMaxFilialen; ++i) {
-        Filiale& f = test::neueFiliale(*s, QStringLiteral("Filiale Nr. %1").arg(i + 1), 1000, 7000);
-        for (int j = 0; j < 10; ++j) {
-            test::stelleAn(f, QStringLiteral("Koch"), 70, 20, 400);
-            test::stelleAn(f, QStringLiteral("Service"), 20, 70, 400);
-            test::stelleAn(f, QStringLiteral("Aushilfe"), 40, 40, 400);
-        }
-        test::tische(f, 15, 2);
-        test::stuehle(f, 45, 2);
-        for (int d = 0; d < 16; ++d) {
-            test::gericht(f, 6, 9, s->Rezepte[d].Name);
-        }
-    }
-    return s;
-}
-
 void BM_Abrechnung(benchmark::State& state) {
-    auto s = volleKette();
+    auto s = volleKette(kMaxFilialen);
     StillerHost host;
     // The game's own generator from a fixed start, so that every run takes
     // the same path.
@@ -60,7 +31,7 @@ void BM_HundertJahre(benchmark::State& state) {
     int64_t tage = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto s = volleKette();
+        auto s = volleKette(kMaxFilialen);
         StillerHost host;
         // The game's own generator from a fixed start, so that every run takes
         // the same path.

@@ -355,13 +355,18 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
     if (!f) {
         return true;
     }
-    fehler =
-        f->ordner
-            ? QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
-                  .arg(QDir::toNativeSeparators(ordner), systemFehlerText(f->nummer))
-            : QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden: %2")
-                  .arg(datei, systemFehlerText(f->nummer));
+    fehler = schreibFehlerText(
+        *f, ordner, QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden").arg(datei));
     return false;
+}
+
+QString schreibFehlerText(const Schreibfehler& f, const QString& ordner,
+                          const QString& dateiNicht) {
+    if (f.ordner) {
+        return QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
+            .arg(QDir::toNativeSeparators(ordner), systemFehlerText(f.nummer));
+    }
+    return dateiNicht + QStringLiteral(": ") + systemFehlerText(f.nummer);
 }
 
 QString autosaveName() {

@@ -31,6 +31,11 @@ struct Schreibfehler {
 std::optional<Schreibfehler> schreibeSicher(const QString& ordner, const QString& datei,
                                             QByteArrayView bytes, const QString& vorher = {});
 
+/// The player's sentence for `f`: the folder `ordner` could not be made, or
+/// (`dateiNicht`, e.g. "Der Spielstand „x.sav“ kann nicht gespeichert werden")
+/// the file could not be written; each with the system's reason in German.
+QString schreibFehlerText(const Schreibfehler& f, const QString& ordner, const QString& dateiNicht);
+
 /// Why leseSicher failed, with the errno or the file's size.
 struct Lesefehler {
     enum Art { Oeffnen, Lesen, KeineDatei, ZuGross } art = Oeffnen;

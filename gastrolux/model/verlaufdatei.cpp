@@ -204,12 +204,8 @@ bool speichere(const Verlauf& v, const QString& ordner, const QString& name, QSt
     if (!f) {
         return true;
     }
-    fehler =
-        f->ordner
-            ? QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
-                  .arg(QDir::toNativeSeparators(ordner), systemFehlerText(f->nummer))
-            : QStringLiteral("Der Verlauf „%1“ kann nicht gespeichert werden: %2")
-                  .arg(datei, systemFehlerText(f->nummer));
+    fehler = savegame::schreibFehlerText(
+        *f, ordner, QStringLiteral("Der Verlauf „%1“ kann nicht gespeichert werden").arg(datei));
     return false;
 }
 

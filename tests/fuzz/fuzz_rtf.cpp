@@ -5,37 +5,13 @@
 #include "harness.h"
 #include "hilfe/rtf/rtfreader.h"
 #include "hilfe/rtf/topicsearch.h"
+#include "textharness.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QTextDocument>
 
-namespace {
-
-/// Laying text out needs fonts, so a GUI application; the corpus replay test
-/// brings its own.
-void anwendung() {
-    static int argc = 1;
-    static char name[] = "fuzz_rtf";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: Qt's own globals may be gone when statics are torn down.
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        Q_UNUSED(app);
-    }
-}
-
-}  // namespace
-
-// The font library below Qt keeps some allocations for the whole process.
-// The sanitizer's own hook, hence the reserved name.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    anwendung();
+    gastrolux::fuzz::textAnwendung();
     const QByteArrayView eingabe(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument doc;
     const bool gelesen = rtf::read(eingabe, doc);

@@ -9,9 +9,9 @@
 #include "harness.h"
 #include "hilfe/rtf/rtfreader.h"
 #include "hilfe/rtf/topicsearch.h"
+#include "textharness.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,18 +25,6 @@ namespace {
 constexpr qreal kBreite = 573;
 constexpr qreal kBreiteMitLeiste = 573 - 14;
 constexpr qreal kRand = 8;  // the viewers' document margin
-
-void anwendung() {
-    static int argc = 1;
-    static char name[] = "fuzz_rtflayout";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: Qt's own globals may be gone when statics are torn down.
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        Q_UNUSED(app);
-    }
-}
 
 /// Lays `doc` out completely at `breite` and returns its height.
 qreal hoehe(QTextDocument& doc, qreal breite) {
@@ -64,14 +52,8 @@ void zeigeStelle(const QTextDocument& doc, int pos) {
 
 }  // namespace
 
-// The font library below Qt keeps some allocations for the whole process.
-// The sanitizer's own hook, hence the reserved name.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    anwendung();
+    gastrolux::fuzz::textAnwendung();
     const QByteArrayView eingabe(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument doc;
     doc.setDocumentMargin(kRand);

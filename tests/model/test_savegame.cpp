@@ -22,6 +22,7 @@
 #endif
 
 using namespace gastrolux;
+using gastrolux::test::kodiert;
 using gastrolux::test::lies;
 using gastrolux::test::SeededRandom;
 
@@ -137,15 +138,6 @@ std::unique_ptr<GameState> gespieltesSpiel() {
     s->Lagerhaeuser[1] = {14, QStringLiteral("Lager „Süd“"), -1};
     s->Lagerhaeuser[2].Name = QStringLiteral("Nicht im Spielstand");
     return s;
-}
-
-QByteArray kodiert(const GameState& s) {
-    QString fehler;
-    const auto b = savegame::kodiere(s, fehler);
-    if (!b) {
-        qFatal("kodiere: %s", qPrintable(fehler));
-    }
-    return *b;
 }
 
 /// The played game's file, made once: several tables start from it.

@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 using namespace gastrolux;
+using gastrolux::test::alles;
+using gastrolux::test::kodiert;
 using gastrolux::test::lies;
 
 namespace {
@@ -29,23 +31,6 @@ std::unique_ptr<GameState> spiel(double geld) {
     auto s = test::leeresSpiel(geld);
     test::offeneFiliale(*s, QStringLiteral("Zur Linde"));
     return s;
-}
-
-QByteArray kodiert(const GameState& s) {
-    QString fehler;
-    const auto b = savegame::kodiere(s, fehler);
-    if (!b) {
-        qFatal("kodiere: %s", qPrintable(fehler));
-    }
-    return *b;
-}
-
-/// Everything in `ordner`, hidden entries and broken links included.
-QStringList alles(const QString& ordner) {
-    QStringList l = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot);
-    l.sort();
-    return l;
 }
 
 void legeAn(const QString& pfad, const QByteArray& inhalt) {

@@ -1,5 +1,8 @@
 #include "testsupport.h"
 
+#include "gastrolux/model/savegame.h"
+
+#include <QDir>
 #include <QFile>
 
 namespace gastrolux::test {
@@ -99,6 +102,22 @@ QString bereichName(Bereich b) {
             return QStringLiteral("Tempo");
     }
     return QStringLiteral("?");
+}
+
+QByteArray kodiert(const GameState& s) {
+    QString fehler;
+    const auto b = savegame::kodiere(s, fehler);
+    if (!b) {
+        qFatal("kodiere: %s", qPrintable(fehler));
+    }
+    return *b;
+}
+
+QStringList alles(const QString& ordner) {
+    QStringList l = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                           QDir::NoDotAndDotDot);
+    l.sort();
+    return l;
 }
 
 QByteArray lies(const QString& pfad) {

@@ -13,6 +13,10 @@
 #include <initializer_list>
 #include <vector>
 
+namespace gastrolux {
+class GameState;
+}
+
 namespace gastrolux::test {
 
 /// Records what the rules ask of the screens. Messages land in `meldungen`
@@ -68,6 +72,12 @@ private:
     size_t pos_ = 0;
     bool exhausted_ = false;
 };
+
+/// The savegame's bytes for `s`; the test stops when it cannot be encoded.
+QByteArray kodiert(const GameState& s);
+
+/// Everything in `ordner`, sorted, hidden entries and broken links included.
+QStringList alles(const QString& ordner);
 
 /// The area's name as the recording host logs it.
 QString bereichName(Bereich b);

@@ -23,23 +23,6 @@ using namespace gastrolux::test;
 
 namespace {
 
-QByteArray kodiert(const GameState& s) {
-    QString fehler;
-    const auto b = savegame::kodiere(s, fehler);
-    if (!b) {
-        qFatal("kodiere: %s", qPrintable(fehler));
-    }
-    return *b;
-}
-
-/// Everything in `ordner`, hidden entries included.
-QStringList alles(const QString& ordner) {
-    QStringList l = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot);
-    l.sort();
-    return l;
-}
-
 /// A game with one branch whose month end runs the settlement.
 struct SpielMitFiliale : LaufendesSpiel {
     SpielMitFiliale() {
