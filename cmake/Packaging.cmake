@@ -4,7 +4,7 @@
 #   games/gastrolux            the starter, a link to the program
 #   lib/games/gastrolux/       the program, its own copy of the button library,
 #                              hilfe/hilfe, and links to the data (below)
-#   share/games/gastrolux/     city/, res/, sound/ and hilfe/*.rtf
+#   share/games/gastrolux/     city/, res/, sound/, translations/*.qm and hilfe/*.rtf
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man6
 # The game looks for its data below its own folder; the links in the program
 # folder lead there, so the pictures, sounds and texts, which are the same on
@@ -25,7 +25,7 @@ set(GASTROLUX_PROGRAM_DIR lib/games/gastrolux)
 set(GASTROLUX_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/games/gastrolux)
 # What the program folder links to: the folders of data/, and the help
 # documents, which lie in hilfe/ beside the help program.
-set(GASTROLUX_DATA_FOLDERS city res sound)
+set(GASTROLUX_DATA_FOLDERS city res sound translations)
 set(GASTROLUX_HELP_DOCUMENTS hilfe.rtf tutorial.rtf)
 
 # The programs, and the button library beside the game, which finds it there.
@@ -36,6 +36,8 @@ install(TARGETS Glanzknopf LIBRARY DESTINATION ${GASTROLUX_PROGRAM_DIR} COMPONEN
 install(TARGETS Hilfe RUNTIME DESTINATION ${GASTROLUX_PROGRAM_DIR}/hilfe COMPONENT gastrolux)
 install(DIRECTORY data/ DESTINATION ${GASTROLUX_SHARE_DIR} COMPONENT gastrolux
     PATTERN README.md EXCLUDE PATTERN .gitattributes EXCLUDE)
+install(FILES ${GASTROLUX_QM_FILES} DESTINATION ${GASTROLUX_SHARE_DIR}/translations
+    COMPONENT gastrolux)
 
 # The links are made here and installed as links: relative, so they hold below
 # any prefix and in the package.

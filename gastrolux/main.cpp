@@ -1,4 +1,5 @@
 // The game program: picks the display, shows the title screen and runs the game.
+#include "gastrolux/lang/sprache.h"
 #include "gastrolux/model/gamestate.h"
 #include "gastrolux/model/random.h"
 #include "gastrolux/screens/common/paths.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -27,17 +29,24 @@ int main(int argc, char** argv) {
     // The player's settings choose the display before there is an application;
     // a switch on the command line wins for this run.
     gastrolux::Anzeige vorgabe;
+    QString spracheEinstellung;
     {
         const gastrolux::Einstellungen e =
             gastrolux::Settings::lies(*gastrolux::Settings::desktopSpeicher());
         vorgabe.fenster = !e.vollbild;
         vorgabe.ganzzahlig = e.scharfePixel;
+        spracheEinstellung = e.sprache;
     }
     const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv, vorgabe);
     QApplication app(argc, argv);
     // Names the player's data folder, where an installed game keeps its savegames.
     QApplication::setApplicationName(QStringLiteral("Gastrolux"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    // German unless the command line, the setting or the desktop asks for English.
+    gastrolux::installiereSprache(
+        gastrolux::waehleSprache(QCoreApplication::arguments(), spracheEinstellung,
+                                 QLocale::system().uiLanguages()),
+        gastrolux::programmOrdner());
 
     auto state = gastrolux::makeGameState();
     gastrolux::ClockRandom rnd;

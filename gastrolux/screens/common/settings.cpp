@@ -14,6 +14,7 @@ const QString kLautstaerke = QStringLiteral("Ton/Lautstaerke");
 const QString kVollbild = QStringLiteral("Anzeige/Vollbild");
 const QString kScharfePixel = QStringLiteral("Anzeige/ScharfePixel");
 const QString kAutosave = QStringLiteral("Spiel/Autosave");
+const QString kSprache = QStringLiteral("Anzeige/Sprache");
 
 bool flagge(QSettings& speicher, const QString& schluessel, bool vorgabe) {
     const QVariant v = speicher.value(schluessel);
@@ -58,6 +59,11 @@ Einstellungen Settings::lies(QSettings& speicher) {
     e.vollbild = flagge(speicher, kVollbild, e.vollbild);
     e.scharfePixel = flagge(speicher, kScharfePixel, e.scharfePixel);
     e.autosave = flagge(speicher, kAutosave, e.autosave);
+    // Only a language the game speaks; anything else is "as the desktop".
+    const QString sprache = speicher.value(kSprache).toString().trimmed().toLower();
+    if (sprache == u"de" || sprache == u"en") {
+        e.sprache = sprache;
+    }
     return e;
 }
 
@@ -77,6 +83,7 @@ void Settings::setzen(const Einstellungen& neu) {
     uebernimm(&Einstellungen::vollbild);
     uebernimm(&Einstellungen::scharfePixel);
     uebernimm(&Einstellungen::autosave);
+    uebernimm(&Einstellungen::sprache);
     wirksam_ = n;
     schreibe();
     emit geaendert(wirksam_);
@@ -91,6 +98,7 @@ void Settings::schreibe() {
     speicher_->setValue(kVollbild, gespeichert_.vollbild);
     speicher_->setValue(kScharfePixel, gespeichert_.scharfePixel);
     speicher_->setValue(kAutosave, gespeichert_.autosave);
+    speicher_->setValue(kSprache, gespeichert_.sprache);
     // At once: the game ends without running any destructor.
     speicher_->sync();
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSettings>
+#include <QString>
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct Einstellungen {
     bool vollbild = true;       ///< full screen; else an 800 x 600 window
     bool scharfePixel = false;  ///< whole scale factors only (from the next start on)
     bool autosave = true;       ///< the game saves itself after each month end
+    QString sprache;            ///< "de", "en", or empty: as the desktop (from the next start on)
 
     bool operator==(const Einstellungen&) const = default;
 };
