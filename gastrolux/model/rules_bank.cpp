@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace gastrolux {
 
@@ -53,6 +56,12 @@ double kreditZinsFuer(int32_t betrag) {
     // No amount on the 500-$ grid lies halfway between two tenths, so the kind
     // of rounding never shows; the division gives the same double as "7,8".
     return rundeGerade((8.0 - betrag / 9000.0) * 10) / 10;
+}
+
+int32_t festgeldNachMonat(int32_t wert, int32_t zins) {
+    const double w = wert;
+    speichere32(wert, w + w / 100 * zins);
+    return wert;
 }
 
 bool kreditLaeuft(const GameState& s) {
@@ -155,6 +164,79 @@ bool kreditZurueckzahlen(GameState& s, const BankWerte& w, GameHost& host) {
     return true;
 }
 
+namespace {
+
+/// The loan principal that fits what the savegame holds.
+int32_t kreditBetragAus(const GameState& s) {
+    const double zins = s.KreditZins.toNumber();
+    const double gezahlt = s.AnBankGezahlt.toNumber();
+    std::vector<int32_t> gleicherZins;
+    std::vector<int32_t> passend;
+    for (int32_t betrag = kKreditMin; betrag <= kKreditMax; betrag += kKreditSchritt) {
+        if (std::abs(kreditZinsFuer(betrag) - zins) > 1e-9) {
+            continue;
+        }
+        gleicherZins.push_back(betrag);
+        // Whole months of interest, each booked as zins * betrag / 100.
+        const double monat = zins * betrag / 100;
+        const double monate = std::round(gezahlt / monat);
+        const bool zinsPasst =
+            monate >= 0 && std::abs(gezahlt - monate * monat) <= 1e-6 * (1 + std::abs(gezahlt));
+        if (zinsPasst && s.KreditSumme + 1e-9 >= betrag) {
+            passend.push_back(betrag);
+        }
+    }
+    const std::vector<int32_t>& wahl = passend.empty() ? gleicherZins : passend;
+    if (wahl.empty()) {
+        // A rate no amount gives (a file from elsewhere): the amount the rate
+        // formula points at, on the grid.
+        const double roh = std::round((8.0 - zins) * 9000.0 / kKreditSchritt) * kKreditSchritt;
+        return static_cast<int32_t>(std::clamp(roh, double(kKreditMin), double(kKreditMax)));
+    }
+    for (const int32_t betrag : wahl) {
+        if (std::abs(s.KreditSumme - betrag) < 1e-9) {
+            return betrag;
+        }
+    }
+    return wahl.back();
+}
+
+}  // namespace
+
+void bankWerteNachLaden(const GameState& s, BankWerte& w) {
+    if (kreditLaeuft(s)) {
+        w.kreditBetrag = kreditBetragAus(s);
+    }
+    if (!festgeldLaeuft(s)) {
+        return;
+    }
+    bool gefunden = false;
+    for (int i = 0; i < kLaufzeiten && !gefunden; ++i) {
+        const int vorbei = laufzeitMonate(i) - s.FestgeldMonate;
+        if (laufzeitZinsGespeichert(i) != s.FestgeldZins || vorbei < 0) {
+            continue;
+        }
+        // Near the value taken back through the months gone by, the whole
+        // thousand that grows into it exactly.
+        const double zurueck = s.FestgeldWert / std::pow(1 + s.FestgeldZins / 100.0, vorbei);
+        const auto mitte = static_cast<int64_t>(std::round(zurueck / 1000));
+        for (int64_t t = std::max<int64_t>(1, mitte - 2); t <= mitte + 2 && !gefunden; ++t) {
+            if (t * 1000 > std::numeric_limits<int32_t>::max()) {
+                break;
+            }
+            int32_t wert = static_cast<int32_t>(t * 1000);
+            for (int m = 0; m < vorbei; ++m) {
+                wert = festgeldNachMonat(wert, s.FestgeldZins);
+            }
+            if (wert == s.FestgeldWert) {
+                w.festgeldBetrag = static_cast<int32_t>(t * 1000);
+                w.festgeldLaufzeit = i;
+                gefunden = true;
+            }
+        }
+    }
+}
+
 FestgeldSeite festgeldSeite(const GameState& s, const BankWerte& w) {
     FestgeldSeite seite;
     seite.betrag = formatDollar(w.festgeldBetrag);
@@ -178,6 +260,8 @@ KreditSeite kreditSeite(const GameState& s, const BankWerte& w) {
     seite.betrag = formatDollar(w.kreditBetrag);
     seite.zins = formatZahl(kreditZinsFuer(w.kreditBetrag)) + QStringLiteral(" %");
     if (kreditLaeuft(s)) {
+        // The running loan's own rate, as the savegame holds it.
+        seite.zins = formatZahl(s.KreditZins.toNumber()) + QStringLiteral(" %");
         seite.aufnehmen = false;
         seite.zurueckzahlen = true;
         seite.status = QStringLiteral("Sie haben bisher ") +

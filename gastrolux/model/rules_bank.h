@@ -25,6 +25,10 @@ int32_t laufzeitZinsGespeichert(int index);
 /// Monthly loan rate for an amount: 8 - amount / 9000 to the nearest tenth.
 double kreditZinsFuer(int32_t betrag);
 
+/// One month of a deposit: the value grows by `zins` whole percent, to the
+/// nearest dollar (halves to even); a value that would not fit stays.
+int32_t festgeldNachMonat(int32_t wert, int32_t zins);
+
 /// A loan runs while KreditZins is not 0.
 bool kreditLaeuft(const GameState& s);
 /// A deposit runs while FestgeldMonate is not 0.
@@ -72,6 +76,18 @@ struct BankSummen {
     QString kreditVerlust;  ///< "Gesamter Verlust durch Kreditrückzahlungen: ... $"
     QString festgeldSumme;  ///< "Gesamte Summe ihrer angelegten Festgelder: ... $"
 };
+
+/// After a load: the screen's amounts that belong to a running loan or
+/// deposit, worked out from what the savegame holds, since the file has no
+/// line for them. The loan's principal is the amount on the 500-$ grid whose
+/// rate is `KreditZins` and whose monthly interest adds up to `AnBankGezahlt`;
+/// where two amounts share a rate and the interest paid fits both, the one
+/// equal to `KreditSumme` (the first loan) wins, else the larger, so a
+/// repayment never charges less than was lent. The deposit's principal and
+/// term are the whole thousand and the term with `FestgeldZins` that grow into
+/// `FestgeldWert` in the months gone by. What runs neither keeps the screen's
+/// amounts.
+void bankWerteNachLaden(const GameState& s, BankWerte& w);
 
 FestgeldSeite festgeldSeite(const GameState& s, const BankWerte& w);
 KreditSeite kreditSeite(const GameState& s, const BankWerte& w);

@@ -1,6 +1,7 @@
 #include "gastrolux/sim/bankmonth.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/rules_bank.h"
 
 namespace gastrolux {
 
@@ -12,8 +13,7 @@ void festgeldBuchen(GameState& s, GameHost& host) {
     }
     // The interest is compounded on the rounded value of every month, so the
     // payout depends on rounding each month to whole dollars (halves to even).
-    const double wert = s.FestgeldWert;
-    speichere32(s.FestgeldWert, wert + wert / 100 * s.FestgeldZins);
+    s.FestgeldWert = festgeldNachMonat(s.FestgeldWert, s.FestgeldZins);
     --s.FestgeldMonate;
     if (s.FestgeldMonate == 0) {
         s.setGeld(s.geld() + s.FestgeldWert);

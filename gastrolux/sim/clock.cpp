@@ -25,6 +25,7 @@ constexpr std::array<Stufe, 4> kStufen{{
 }};
 
 constexpr int kKlickflaeche = 43;  ///< the click area is 3 pixels wider than the bar
+constexpr int kStufeBreite = 10;   ///< one level's segment of the fill
 
 /// RAII flag for the tick in progress.
 class TickLaeuft {
@@ -46,19 +47,19 @@ Tempo startTempo() {
 
 Tempo tempoNachKlick(const Tempo& bisher, int x) {
     x = std::clamp(x, 0, kKlickflaeche - 1);
-    const int stufe = x / 10 + 1;
+    // The click area's last three pixels, beyond the drawn bar, belong to the
+    // last segment: the bar has four levels and no fifth.
+    const int stufe = std::min(x / kStufeBreite + 1, static_cast<int>(kStufen.size()));
     Tempo t = bisher;
-    t.fuellung = stufe * 10;
-    // The last three pixels give a fifth level that only widens the fill.
-    if (stufe <= static_cast<int>(kStufen.size())) {
-        t.intervall = kStufen[stufe - 1].intervall;
-        t.beschriftung = QString::fromUtf8(kStufen[stufe - 1].beschriftung);
-    }
+    t.fuellung = stufe * kStufeBreite;
+    t.intervall = kStufen[stufe - 1].intervall;
+    t.beschriftung = QString::fromUtf8(kStufen[stufe - 1].beschriftung);
     return t;
 }
 
 int tempoVorschau(int x) {
-    return (static_cast<int>(Int(x / 10.0)) + 1) * 10;
+    const int stufe = static_cast<int>(Int(x / double(kStufeBreite))) + 1;
+    return std::clamp(stufe, 1, static_cast<int>(kStufen.size())) * kStufeBreite;
 }
 
 QString monatsName(int monat) {

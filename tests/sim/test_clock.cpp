@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace gastrolux;
 using namespace gastrolux::test;
 
@@ -247,8 +249,10 @@ private slots:
         QTest::newRow("10") << 10 << 4000 << "Schnell" << 20;
         QTest::newRow("third segment") << 25 << 2000 << "Schneller" << 30;
         QTest::newRow("39") << 39 << 1000 << "Megaschnell" << 40;
-        QTest::newRow("40: fifth level keeps the start rate") << 40 << 3000 << "schneller" << 50;
-        QTest::newRow("42") << 42 << 3000 << "schneller" << 50;
+        // The click area's last three pixels lie beyond the drawn bar: they
+        // belong to its last segment, there is no fifth level.
+        QTest::newRow("40: past the bar, last level") << 40 << 1000 << "Megaschnell" << 40;
+        QTest::newRow("42") << 42 << 1000 << "Megaschnell" << 40;
     }
     // Every click is also a day.
     void tempo() {
@@ -273,14 +277,21 @@ private slots:
         QVERIFY(!r.host.laeuft);  // a click neither starts nor stops the clock
     }
 
-    void fuenfteStufeBehaeltGewaehlteStufe() {
+    // Fill and preview never run past the 40-pixel frame; each of the four
+    // levels is one drawn segment.
+    void randKlickWaehltLetzteStufe() {
         Tempo t = tempoNachKlick(startTempo(), 15);
         t = tempoNachKlick(t, 41);
-        QCOMPARE(t.intervall, 4000);
-        QCOMPARE(t.beschriftung, QStringLiteral("Schnell"));
-        QCOMPARE(t.fuellung, 50);
+        QCOMPARE(t.intervall, 1000);
+        QCOMPARE(t.beschriftung, QStringLiteral("Megaschnell"));
+        QCOMPARE(t.fuellung, 40);
         QCOMPARE(tempoVorschau(0), 10);
-        QCOMPARE(tempoVorschau(42), 50);
+        QCOMPARE(tempoVorschau(39), 40);
+        QCOMPARE(tempoVorschau(42), 40);
+        for (int x = -5; x < 50; ++x) {
+            QVERIFY(tempoNachKlick(startTempo(), x).fuellung <= 40);
+            QCOMPARE(tempoNachKlick(startTempo(), x).fuellung, tempoVorschau(std::clamp(x, 0, 42)));
+        }
     }
 };
 

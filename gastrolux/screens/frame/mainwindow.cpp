@@ -95,6 +95,10 @@ void MainWindow::bereichGeaendert(Bereich b) {
             break;
         case Bereich::Filialen:
             zeigeFilialName();
+            // A chain that has a branch (a loaded one, too) needs no first hint.
+            if (s_.FilialenAnzahl >= 0) {
+                such_->hinweisWeg();
+            }
             break;
         case Bereich::AktFiliale:
             zeigeFilialName();

@@ -1,6 +1,7 @@
 #include "gastrolux/screens/options/loadflow.h"
 
 #include "gastrolux/city/cityview.h"
+#include "gastrolux/model/nachladen.h"
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/verlaufdatei.h"
@@ -33,6 +34,9 @@ bool ladeInsSpiel(Session& sitzung, const QString& pfad, bool vomTitel) {
     if (const auto grund = verlauf::ladeNeben(pfad, sitzung.state().verlauf)) {
         sitzung.zeigeStatus(*grund);
     }
+    // What the file has no line for follows from what it holds (the running
+    // loan's principal, the taken applicants, last month's figures).
+    nachDemLaden(sitzung.state(), sitzung.bank());
     for (Bereich b : kAlles) {
         sitzung.host().geaendert(b);
     }

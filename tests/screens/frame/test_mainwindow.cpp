@@ -549,9 +549,11 @@ void TestMainWindow::tempoUndTag() {
     QCOMPARE(spiel.s->Datum, QDate(2000, 3, 2));
     QCOMPARE(topBar(w)->datum()->text(), QStringLiteral("2. März 2000"));
     QVERIFY(sitzung.uhrLaeuft());
+    // Past the drawn bar the click chooses its last segment.
     emit topBar(w)->tempoFlaeche()->gedrueckt({41, 4});
-    QCOMPARE(topBar(w)->fuellung()->width(), 50);
-    QCOMPARE(timer2(sitzung).interval(), 2000);
+    QCOMPARE(topBar(w)->fuellung()->width(), 40);
+    QCOMPARE(topBar(w)->tempoText()->text(), QStringLiteral("Megaschnell"));
+    QCOMPARE(timer2(sitzung).interval(), 1000);
     emit topBar(w)->tempoFlaeche()->gedrueckt({3, 4});
     QCOMPARE(topBar(w)->tempoText()->text(), QStringLiteral("Langsam"));
     QCOMPARE(timer2(sitzung).interval(), 6000);

@@ -1,7 +1,9 @@
 // Loading from the title screen: the file is checked first, a fresh game is
 // set up under the loading text without the welcome screen, the savegame is
 // read over it and one day passes.
+#include "gastrolux/model/catalogues.h"
 #include "gastrolux/model/options_texts.h"
+#include "gastrolux/model/rules_bank.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/frame/screenframe.h"
@@ -10,6 +12,7 @@
 #include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/titlescreen.h"
 #include "screens/screentest.h"
+#include "support/builders.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -102,6 +105,7 @@ private slots:
     }
     void aSavegameOnAMonthsLastDayLeadsIntoTheSettlement();
     void aRefusedFileKeepsTheTitleScreen();
+    void theLoadedGameIsWhatTheScreensShow();
 };
 
 void TestTitleLoad::aSavegameOnAMonthsLastDayLeadsIntoTheSettlement() {
@@ -174,6 +178,55 @@ void TestTitleLoad::aRefusedFileKeepsTheTitleScreen() {
     QVERIFY(titel->knopf(0)->isVisible());
     QVERIFY(titel->warteText()->isHidden());
     QCOMPARE(t.beendet, 0);
+}
+
+// A chain with a running 20 000 $ loan and a 6000 $ deposit for 24 months,
+// saved and loaded from the title of a program that never saw it: the bank
+// charges the real principal, the first hint is gone, and the player's own
+// employee is no applicant.
+void TestTitleLoad::theLoadedGameIsWhatTheScreensShow() {
+    Titel t;
+    {
+        auto s = makeGameState();
+        QVERIFY(savegame::lade(*s, kFixture).ok);
+        s->Datum = QDate(2001, 7, 14);  // mid-month: no settlement after the load
+        s->setGeld(50000);
+        s->KreditZins = DynamicValue::text(QStringLiteral("5,8"));
+        s->AnBankGezahlt = DynamicValue::number(2 * 1160);
+        s->KreditSumme = 20000;
+        int32_t wert = 6000;
+        for (int m = 0; m < 5; ++m) {
+            wert = festgeldNachMonat(wert, 5);
+        }
+        s->FestgeldWert = wert;
+        s->FestgeldMonate = 19;
+        s->FestgeldZins = 5;
+        test::stelleAn(s->Filialen[0], QStringLiteral("Koch"), 60, 20, 1500);
+        const int zuletzt = s->Filialen[0].AngestelltenAnzahl;
+        s->Filialen[0].Angestellte[zuletzt].Name = QString::fromUtf8(bewerberNamen()[3]);
+        QString fehler;
+        QVERIFY2(savegame::speichere(*s, t.ordner.path(), QStringLiteral("bank"), fehler),
+                 qPrintable(fehler));
+    }
+    ModalPilot pilot;
+    pilot.dann(waehle(QStringLiteral("bank")));
+    emit t.start->titel()->knopf(2)->Click();
+    QCOMPARE(pilot.gesehen.size(), 1);
+    MainWindow* w = t.start->hauptfenster();
+    QVERIFY(w);
+    Session& sitzung = *t.start->sitzung();
+
+    QCOMPARE(sitzung.bank().kreditBetrag, 20000);
+    QCOMPARE(kreditSeite(*t.s, sitzung.bank()).zins, QStringLiteral("5,8 %"));
+    QCOMPARE(sitzung.bank().festgeldBetrag, 6000);
+    QCOMPARE(festgeldSeite(*t.s, sitzung.bank()).zins, QStringLiteral("4,9 %"));
+    const double vorher = t.s->geld();
+    QVERIFY(kreditZurueckzahlen(*t.s, sitzung.bank(), sitzung.host()));
+    QCOMPARE(vorher - t.s->geld(), 20000.0);
+
+    QVERIFY(teil<QLabel>(*w, QStringLiteral("Label12"))->isHidden());
+    QVERIFY(t.s->Bewerber[3].Vergeben);
+    QVERIFY(!t.s->Bewerber[4].Vergeben);
 }
 
 QTEST_MAIN(TestTitleLoad)
