@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace gastrolux {
 
@@ -59,6 +60,52 @@ void dunkleAb(QImage& bild, int staerke) {
         uchar* zeile = bild.scanLine(y);
         for (int i = 0; i < bytes; ++i) {
             zeile[i] = tabelle[zeile[i]];
+        }
+    }
+}
+
+namespace {
+
+/// One pass of a box blur along `n` values `schritt` bytes apart, per channel.
+void verwischeLinie(uchar* start, int n, int schritt, int radius, std::vector<int>& puffer) {
+    const int breite = 2 * radius + 1;
+    for (int kanal = 0; kanal < 3; ++kanal) {
+        puffer.assign(size_t(n), 0);
+        auto wert = [&](int i) { return int(start[std::clamp(i, 0, n - 1) * schritt + kanal]); };
+        int summe = 0;
+        for (int i = -radius; i <= radius; ++i) {
+            summe += wert(i);
+        }
+        for (int i = 0; i < n; ++i) {
+            puffer[size_t(i)] = summe;
+            summe += wert(i + radius + 1) - wert(i - radius);
+        }
+        for (int i = 0; i < n; ++i) {
+            // Rounded to the nearest: an even area keeps its value exactly.
+            start[i * schritt + kanal] =
+                static_cast<uchar>((puffer[size_t(i)] + breite / 2) / breite);
+        }
+    }
+}
+
+}  // namespace
+
+void verwische(QImage& bild, int radius) {
+    if (bild.format() != QImage::Format_RGB888) {
+        bild = bild.convertToFormat(QImage::Format_RGB888);
+    }
+    if (radius <= 0 || bild.isNull()) {
+        return;
+    }
+    std::vector<int> puffer;
+    const auto zeilenAbstand = static_cast<int>(bild.bytesPerLine());
+    for (int durchgang = 0; durchgang < 3; ++durchgang) {
+        for (int y = 0; y < bild.height(); ++y) {
+            verwischeLinie(bild.scanLine(y), bild.width(), 3, radius, puffer);
+        }
+        uchar* oben = bild.bits();
+        for (int x = 0; x < bild.width(); ++x) {
+            verwischeLinie(oben + 3 * x, bild.height(), zeilenAbstand, radius, puffer);
         }
     }
 }
@@ -155,6 +202,7 @@ void MessageBox::zeige(const QString& text) {
     // and any dialog the box opens over included.
     QImage hinter = bildschirmInhalt(hauptfenster_, kBox).convertToFormat(QImage::Format_RGB888);
     dunkleAb(hinter, kStaerke);
+    verwische(hinter, kVerwischen);
     box->setzeHintergrund(hinter);
     box->move(hauptfenster_->mapToGlobal(kBox.topLeft()));
     if (stadtAnsicht) {

@@ -30,6 +30,12 @@ QImage bildschirmInhalt(QWidget* fenster, const QRect& r);
 /// Darkens every channel c of an RGB888 picture to k * c / 255 (whole part).
 void dunkleAb(QImage& bild, int staerke);
 
+/// Frosts an RGB888 picture: three passes of a box blur of `radius` pixels
+/// across and down, the edges held. An even area keeps its colour exactly;
+/// text and buttons below the box turn into soft light, so nothing under it
+/// reads as if it were on it.
+void verwische(QImage& bild, int radius);
+
 /// The box itself (PMBOX_): 318 x 226, frameless and modal.
 class MessageBoxDialog : public QDialog {
     Q_OBJECT
@@ -63,6 +69,8 @@ public:
     static constexpr QRect kBox{250, 200, 318, 226};  ///< in main-window coordinates
     static constexpr QRect kStadtBild{60, 90, 560, 500};
     static constexpr int kStaerke = 70;
+    /// How far the backdrop is frosted, in pixels.
+    static constexpr int kVerwischen = 6;
 
     /// `mittelHintergrund` is the main screen's centre backdrop panel (may be null),
     /// `stadt` the city view (may be null while there is none).

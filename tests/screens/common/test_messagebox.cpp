@@ -34,10 +34,11 @@ public:
         bild = QImage(800, 600, QImage::Format_RGB32);
         bild.fill(Qt::white);
         QPainter p(&bild);
-        // Seen from the box (it stands at 250, 200): red at (295..314, 90..109),
-        // a nearly black (3, 3, 3) patch at (5..14, 185..194).
-        p.fillRect(545, 290, 20, 20, QColor(255, 0, 0));
-        p.fillRect(255, 385, 10, 10, QColor(3, 3, 3));
+        // Seen from the box (it stands at 250, 200): red at (270..317, 70..130),
+        // a nearly black (3, 3, 3) area at (0..39, 170..209). Both are wider
+        // than the backdrop's frosting, so their middles keep their colour.
+        p.fillRect(520, 270, 48, 61, QColor(255, 0, 0));
+        p.fillRect(250, 370, 40, 40, QColor(3, 3, 3));
         p.end();
         mittel = new QWidget(this);
         mittel->setGeometry(61, 88, 559, 480);

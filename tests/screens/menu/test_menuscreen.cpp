@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace gastrolux;
 using namespace gastrolux::test;
 
@@ -127,7 +129,22 @@ void TestMenuScreen::ohneLagerHoechstensAcht() {
         emit knopfMit(wahl, QStringLiteral("OK"))->Click();
     });
     pilot.ok();  // "mindestens ein Rezept"
-    pilot.ok();  // "mehr als 8 Rezepte"
+    // "mehr als 8 Rezepte", over the chooser: between the box's title line and
+    // its text nothing of the list below can be read (before, its rows showed
+    // there as grey text on black, and its OK as a second button).
+    int hellste = 0;
+    int dunkelste = 255;
+    pilot.dann([&](QWidget* box) {
+        const QImage bild = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 28; y < 44; ++y) {
+            for (int x = 10; x < 300; ++x) {
+                hellste = std::max(hellste, qGray(bild.pixel(x, y)));
+                dunkelste = std::min(dunkelste, qGray(bild.pixel(x, y)));
+            }
+        }
+        foto(box, QStringLiteral("rezeptwahl-meldung"));
+        emit knopfMit(box, QStringLiteral("OK"))->Click();
+    });
     k.druecke(QStringLiteral("Speisekarte bearbeiten"));
     QCOMPARE(pilot.offen(), 0);
     QCOMPARE(pilot.mitLaufenderUhr, 0);
@@ -135,6 +152,7 @@ void TestMenuScreen::ohneLagerHoechstensAcht() {
     QCOMPARE(k.spiel.meldungen(), (QStringList{kKeins, kAchtOhneLager}));
     QCOMPARE(nachKeinem, RezeptHaken(20, false));
     QCOMPARE(nachNeun, RezeptHaken(20, false));
+    QVERIFY2(hellste - dunkelste < 25, qPrintable(QString::number(hellste - dunkelste)));
 
     // Catalogue order, whatever order the rows were ticked in; prices Int(2 * cost).
     const Filiale& f = k.spiel.s->Filialen[0];
