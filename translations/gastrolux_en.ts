@@ -2,143 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>AdvertisingPanel</name>
-    <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AdvertisingScreen</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-QLabel#Label9, QLabel#Label10 { color: black; }
-QListWidget { background: rgb(30, 20, 22); color: rgb(255, 221, 0); border: none; outline: none; }
-QListWidget::item:selected { background: rgb(110, 44, 52); color: white; }
-QListWidget:disabled { color: rgb(128, 108, 60); }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Für alle Filialen werben</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertise for all branches</translation>
     </message>
     <message>
         <source>Für eine bestimmte Filiale werben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertise for one branch:</translation>
     </message>
     <message>
         <source>Werbekampagne starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start campaign</translation>
     </message>
 </context>
 <context>
     <name>Arbeitsmarkt</name>
     <message>
-        <source>QLabel { color: rgb(248, 236, 210); } QPushButton { color: rgb(52, 18, 26); font-weight: bold; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(252, 226, 150), stop:1 rgb(200, 150, 64)); border: 2px solid rgb(140, 96, 38); border-radius: 6px; } QPushButton:hover { background: rgb(255, 236, 170); } QPushButton:pressed { background: rgb(200, 150, 64); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(252, 226, 150);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Anstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hire</translation>
     </message>
 </context>
 <context>
     <name>BankPanel</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-QWidget#Aktienlisten { background: rgb(40, 24, 26); }
-QListWidget { font-size: 9pt; background: rgb(30, 20, 22); color: rgb(255, 221, 0); border: none; outline: none; }
-QListWidget::item:selected { background: rgb(110, 44, 52); color: white; }
-QListWidget:disabled { color: rgb(128, 108, 60); }
-QListWidget::item { height: 14px; }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Festgeld anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed deposit</translation>
     </message>
     <message>
         <source>Kredit aufnehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Loans</translation>
     </message>
     <message>
         <source>Aktien</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares</translation>
     </message>
     <message>
         <source>Aktien in ihrem Besitz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares you own:</translation>
     </message>
     <message>
         <source>Sonstige Aktien:</source>
-        <translation type="unfinished"></translation>
+        <translation>Other shares:</translation>
     </message>
 </context>
 <context>
     <name>BankScreen</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-QStackedWidget, QWidget#Festgeld, QWidget#Kredit, QWidget#Aktien { background: transparent; }
-QPushButton { color: rgb(255, 221, 0); border: 1px solid rgb(224, 176, 82); border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(146, 46, 54), stop:1 rgb(82, 22, 32)); }
-QPushButton:hover { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(186, 70, 72), stop:1 rgb(120, 34, 44)); }
-QPushButton:pressed { background: rgb(60, 16, 24); }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Festgeld anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Make a deposit</translation>
     </message>
     <message>
         <source>Kredit aufnehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Take out a loan</translation>
     </message>
     <message>
         <source>Kredit zurückzahen</source>
-        <translation type="unfinished"></translation>
+        <translation>Repay the loan</translation>
     </message>
     <message>
         <source>Kursverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Price history</translation>
     </message>
     <message>
         <source>Aktien kaufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy shares</translation>
     </message>
     <message>
         <source>Aktien verkaufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sell shares</translation>
     </message>
 </context>
 <context>
@@ -213,82 +145,50 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
 <context>
     <name>Form10</name>
     <message>
-        <source>QLabel { color: rgb(248, 236, 210); } QComboBox { background: rgb(34, 22, 22); color: rgb(248, 236, 210); border: 1px solid rgb(140, 96, 38); border-radius: 3px; padding: 0px 6px; } QComboBox QAbstractItemView { background: rgb(34, 22, 22); color: rgb(248, 236, 210); selection-background-color: rgb(224, 176, 82); selection-color: rgb(52, 18, 26); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gemietete/gekaufte Lager:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(252, 226, 150);</source>
-        <translation type="unfinished"></translation>
+        <translation>Rented/bought warehouses:</translation>
     </message>
     <message>
         <source>Sie haben bisher noch kein Lager gemietet oder gekauft!</source>
-        <translation type="unfinished"></translation>
+        <translation>You have not rented or bought a warehouse yet!</translation>
     </message>
 </context>
 <context>
     <name>Form16</name>
     <message>
-        <source>QLabel { color: rgb(248, 236, 210); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(60, 22, 26);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nachträglich Kaufen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(252, 226, 150);</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy the building</translation>
     </message>
     <message>
         <source>Zufriedenheit mit dem Personal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satisfaction with the staff:</translation>
     </message>
     <message>
         <source>Zufriedenheit mit der Einrichtung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satisfaction with the furnishing:</translation>
     </message>
     <message>
         <source>Zufriedenheit mit den Preisen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satisfaction with the prices:</translation>
     </message>
     <message>
         <source>Gesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall:</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
-        <source>QLabel { color: rgb(248, 236, 210); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vorhandene Möbelstücke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(60, 22, 26);</source>
-        <translation type="unfinished"></translation>
+        <translation>Your furniture</translation>
     </message>
     <message>
         <source>Beschreibung                                  Zustand      Qualität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(252, 226, 150);</source>
-        <translation type="unfinished"></translation>
+        <translation>Description                                     Condition    Quality</translation>
     </message>
     <message>
         <source>Reparieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair</translation>
     </message>
 </context>
 <context>
@@ -302,66 +202,62 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     <name>HousePanel</name>
     <message>
         <source>Zu vermietendes/ verkaufendes Haus</source>
-        <translation type="unfinished"></translation>
+        <translation>House to rent or buy</translation>
     </message>
     <message>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Nutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Use</translation>
     </message>
     <message>
         <source>Als Filiale</source>
-        <translation type="unfinished"></translation>
+        <translation>As a branch</translation>
     </message>
     <message>
         <source>Als Lager</source>
-        <translation type="unfinished"></translation>
+        <translation>As a warehouse</translation>
     </message>
     <message>
         <source>Filiale mieten</source>
-        <translation type="unfinished"></translation>
+        <translation>Rent branch</translation>
     </message>
     <message>
         <source>Filiale kaufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy branch</translation>
     </message>
 </context>
 <context>
     <name>Laden</name>
     <message>
-        <source>QRadioButton { color: rgb(248, 236, 210); spacing: 8px; } QRadioButton::indicator { width: 14px; height: 14px; border-radius: 8px; border: 2px solid rgb(224, 176, 82); background: rgb(34, 22, 22); } QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 rgb(255, 236, 150), stop:0.55 rgb(224, 176, 82), stop:0.6 rgb(34, 22, 22)); } QListWidget { background: rgb(34, 22, 22); color: rgb(248, 236, 210); border: 2px solid rgb(140, 96, 38); } QListWidget::item { padding: 3px 2px; } QListWidget::item:selected { background: rgb(224, 176, 82); color: rgb(52, 18, 26); } QLabel { color: rgb(252, 226, 150); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>1 Sterne</source>
-        <translation type="unfinished"></translation>
+        <translation>1 star</translation>
     </message>
     <message>
         <source>2 Sterne</source>
-        <translation type="unfinished"></translation>
+        <translation>2 stars</translation>
     </message>
     <message>
         <source>3 Sterne</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stars</translation>
     </message>
     <message>
         <source>Tische</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Stühle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chairs</translation>
     </message>
     <message>
         <source>Kaufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy</translation>
     </message>
 </context>
 <context>
@@ -386,40 +282,24 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
 <context>
     <name>MenuScreen</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-QPushButton { color: rgb(255, 221, 0); border: 1px solid rgb(224, 176, 82); border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(146, 46, 54), stop:1 rgb(82, 22, 32)); }
-QPushButton:hover { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(186, 70, 72), stop:1 rgb(120, 34, 44)); }
-QPushButton:pressed { background: rgb(60, 16, 24); }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Dish</translation>
     </message>
     <message>
         <source>Einkaufskosten</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase cost</translation>
     </message>
     <message>
         <source>Verkaufspreis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Selling price</translation>
     </message>
     <message>
         <source>Rezept löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove recipe</translation>
     </message>
     <message>
         <source>Speisekarte bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit menu</translation>
     </message>
 </context>
 <context>
@@ -571,90 +451,42 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
 <context>
     <name>Personal</name>
     <message>
-        <source>QLabel { color: rgb(248, 236, 210); } QPushButton { color: rgb(52, 18, 26); font-weight: bold; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(252, 226, 150), stop:1 rgb(200, 150, 64)); border: 2px solid rgb(140, 96, 38); border-radius: 6px; } QPushButton:hover { background: rgb(255, 236, 170); } QPushButton:pressed { background: rgb(200, 150, 64); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Angestellte dieser Filiale:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(60, 22, 26);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(252, 226, 150);</source>
-        <translation type="unfinished"></translation>
+        <translation>Staff of this branch:</translation>
     </message>
     <message>
         <source>Entlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dismiss</translation>
     </message>
 </context>
 <context>
     <name>QuantityDialog</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-QLineEdit { background: rgb(250, 244, 228); color: black; border: 1px solid rgb(255, 221, 0); padding-left: 4px; }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wieviele Aktien der Firma möchten Sie kaufen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>How many of the company&apos;s shares would you like to buy?</translation>
     </message>
     <message>
         <source>Aktien kaufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buy shares</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>RecipeChooser</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); padding-left: 4px; }
-QWidget#Sicht { background: rgb(10, 18, 45); border: 1px solid rgb(255, 221, 0); }
-QWidget#Liste { background: transparent; }
-QPushButton { color: rgb(255, 221, 0); border: 1px solid rgb(224, 176, 82); border-radius: 4px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(146, 46, 54), stop:1 rgb(82, 22, 32)); }
-QPushButton:hover { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(186, 70, 72), stop:1 rgb(120, 34, 44)); }
-QPushButton:pressed { background: rgb(60, 16, 24); }
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wählen Sie die Rezepte aus die Sie auf ihre Speisekarte setzen wollen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>▲</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>▼</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick the recipes you want to put on your menu:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -680,11 +512,11 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     <name>SearchPanel</name>
     <message>
         <source>Als erstes müssen Sie ein Restaurant mieten. Um eines zu suchen und zu mieten klicken Sie bitte auf &apos;Suchen&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation>First of all you need to rent a restaurant. To find one and rent it, please click &apos;Search&apos;:</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
 </context>
 <context>
@@ -778,22 +610,16 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
 <context>
     <name>TrendsScreen</name>
     <message>
-        <source>QLabel { color: rgb(255, 221, 0); }
-QLabel#Label3, QLabel#Label4, QLabel#Label5, QLabel#Label6 { color: rgb(110, 230, 100); }
-QLabel#Label8, QLabel#Label9, QLabel#Label10, QLabel#Label11 { color: rgb(255, 104, 86); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Aktuelle Trends der Gäste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current guest trends:</translation>
     </message>
     <message>
         <source>Rezepte die &apos;In&apos; sind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipes that are &apos;in&apos;:</translation>
     </message>
     <message>
         <source>Rezepte die &apos;Out&apos; sind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipes that are &apos;out&apos;:</translation>
     </message>
 </context>
 <context>

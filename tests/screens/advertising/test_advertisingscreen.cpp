@@ -3,6 +3,7 @@
 // and the branch list that drops its selection.
 #include "gastrolux/screens/advertising/advertisingscreen.h"
 #include "gastrolux/screens/common/picturearea.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -82,6 +83,7 @@ private slots:
     void kampagneFuerEineFiliale();
     void auswahlBeimAktivieren();
     void zieleHervorheben();
+    void aufEnglisch();
 };
 
 void TestAdvertisingScreen::aufbau() {
@@ -234,6 +236,23 @@ void TestAdvertisingScreen::zieleHervorheben() {
     w.klicke(kind<QWidget>(w.seite, "Image2"));
     QCOMPARE(farbe(9), QColor(Qt::white));
     QCOMPARE(farbe(10), QColor(Qt::black));
+}
+
+void TestAdvertisingScreen::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    Werbung w(2);
+    QCOMPARE(w.label(9)->text(), QStringLiteral("Advertise for all branches"));
+    QCOMPARE(kind<Glanzknopf::pmbutton>(w.seite, "Command1")->Caption(),
+             QStringLiteral("Start campaign"));
+    // The kinds with their costs and the spending come from the rules, the
+    // list holds the branches' names.
+    KEIN_DEUTSCH(w.seite,
+                 {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                  QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label6"),
+                  QStringLiteral("Label7"), QStringLiteral("Label8"), QStringLiteral("List1")});
+    KEIN_DEUTSCH(w.panel, {QStringLiteral("Label1"), QStringLiteral("Label2")});
+    foto(w.spiel.w.get(), QStringLiteral("en-werbung"));
 }
 
 QTEST_MAIN(TestAdvertisingScreen)

@@ -3,6 +3,7 @@
 // loan taken, charged at the month's end and repaid, and the side panel.
 #include "gastrolux/screens/bank/bankpanel.h"
 #include "gastrolux/screens/bank/bankscreen.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -68,6 +69,7 @@ private slots:
     void festgeldAnlegenUndAuszahlen();
     void festgeldOhneGeld();
     void kreditAufnehmenVerzinsenZurueckzahlen();
+    void aufEnglisch();
 };
 
 void TestBankScreen::ersteSeiteUndPanel() {
@@ -236,6 +238,38 @@ void TestBankScreen::kreditAufnehmenVerzinsenZurueckzahlen() {
     b.klicke("Command9");
     b.mitOk([&] { b.druecke(QStringLiteral("Kredit aufnehmen")); });
     QCOMPARE(b.summe(1), QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: 4500 $"));
+}
+
+void TestBankScreen::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    Bank b;
+    // The amounts, terms, rates and totals come from the rules.
+    const QStringList werte = {QStringLiteral("Label1"), QStringLiteral("Label2"),
+                               QStringLiteral("Label3"), QStringLiteral("Label4"),
+                               QStringLiteral("Label5"), QStringLiteral("Label6"),
+                               QStringLiteral("Label7")};
+    const QStringList summen = {QStringLiteral("Label1"), QStringLiteral("Label2"),
+                                QStringLiteral("Label3")};
+    QCOMPARE(kind<Glanzknopf::pmbutton>(b.panel, "Command1")->Caption(),
+             QStringLiteral("Fixed deposit"));
+    QCOMPARE(kind<Glanzknopf::pmbutton>(b.seite, "Command7")->Caption(),
+             QStringLiteral("Make a deposit"));
+    KEIN_DEUTSCH(b.seite, werte);
+    KEIN_DEUTSCH(b.panel, summen);
+    foto(b.spiel.w.get(), QStringLiteral("en-bank_festgeld"));
+
+    emit kind<Glanzknopf::pmbutton>(b.panel, "Command2")->Click();
+    QCOMPARE(b.seite->seite(), int(BankScreen::SeiteKredit));
+    KEIN_DEUTSCH(b.seite, werte);
+    foto(b.spiel.w.get(), QStringLiteral("en-bank_kredit"));
+    // With a loan running the page offers to repay it.
+    b.mitOk([&] { emit kind<Glanzknopf::pmbutton>(b.seite, "Command10")->Click(); });
+    QVERIFY(b.sichtbar("Command11"));
+    QCOMPARE(kind<Glanzknopf::pmbutton>(b.seite, "Command11")->Caption(),
+             QStringLiteral("Repay the loan"));
+    KEIN_DEUTSCH(b.seite, werte);
+    foto(b.spiel.w.get(), QStringLiteral("en-bank_kredit_laeuft"));
 }
 
 QTEST_MAIN(TestBankScreen)

@@ -4,6 +4,7 @@
 #include "gastrolux/screens/bank/bankpanel.h"
 #include "gastrolux/screens/bank/bankscreen.h"
 #include "gastrolux/screens/bank/pricechart.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -83,6 +84,7 @@ private slots:
     void abbrechenUndUngueltig();
     void verkaufen();
     void kursschrittNurAufDerSeite();
+    void aufEnglisch();
 };
 
 void TestStockPage::kursverlaufDerElfTage() {
@@ -284,6 +286,58 @@ void TestStockPage::kursschrittNurAufDerSeite() {
     a.spiel.sitzung->uhr().tick();
     QCOMPARE(s.KursTag, tag + 3);
     QCOMPARE(a.text("Label11"), alt);
+}
+
+void TestStockPage::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    LaufendesSpiel spiel;
+    gibFilialen(*spiel.s, 1);
+    spiel.w->menuKlick(10);
+    auto* seite = seiteAls<BankScreen>(spiel, Ansicht::BankAktien);
+    BankPanel* panel = seite->panel();
+    QCOMPARE(kind<Glanzknopf::pmbutton>(panel, "Command3")->Caption(), QStringLiteral("Shares"));
+    emit kind<Glanzknopf::pmbutton>(panel, "Command3")->Click();
+    QCOMPARE(seite->seite(), int(BankScreen::SeiteAktien));
+    const auto text = [&](const char* label) { return kind<QLabel>(seite, label)->text(); };
+    // The company's name, holding, price and purchase price come from the rules,
+    // the lists hold lots and companies.
+    const QStringList werte = {QStringLiteral("Label9"), QStringLiteral("Label10"),
+                               QStringLiteral("Label11"), QStringLiteral("Label12")};
+    const QStringList panelWerte = {QStringLiteral("Label1"), QStringLiteral("Label2"),
+                                    QStringLiteral("Label3"), QStringLiteral("List1"),
+                                    QStringLiteral("List2")};
+    spiel.s->Aktien[2].Kurs[spiel.s->KursTag] = 69;
+    QListWidget* firmen = panel->firmenListe();
+    QTest::mouseClick(firmen->viewport(), Qt::LeftButton, {},
+                      firmen->visualItemRect(firmen->item(2)).center());
+    QCOMPARE(text("Label8"), QStringLiteral("Price history"));
+    QCOMPARE(kind<QLabel>(panel, "Label4")->text(), QStringLiteral("Shares you own:"));
+    KEIN_DEUTSCH(seite, werte);
+    KEIN_DEUTSCH(panel, panelWerte);
+    foto(spiel.w.get(), QStringLiteral("en-bank_aktien"));
+
+    QStringList imDialog;
+    ModalPilot pilot(spiel.uhr());
+    pilot.dann([&](QWidget* d) {
+        QCOMPARE(kind<QLabel>(d, "Label1")->text(),
+                 QStringLiteral("How many of the company's shares would you like to buy?"));
+        QVERIFY(knopfMit(d, QStringLiteral("Cancel")));
+        // The cost below the box comes from the rules.
+        imDialog = deutscheTexte(d, {QStringLiteral("Label2")});
+        foto(spiel.w.get(), QStringLiteral("en-bank_aktien_dialog"));
+        kind<QLineEdit>(d, "Text1")->setText(QStringLiteral("10"));
+        emit kind<Glanzknopf::pmbutton>(d, "Command1")->Click();
+    });
+    emit kind<Glanzknopf::pmbutton>(seite, "Command12")->Click();
+    QCOMPARE(pilot.offen(), 0);
+    QVERIFY2(imDialog.isEmpty(), qPrintable(imDialog.join(QStringLiteral(" | "))));
+    QCOMPARE(panel->postenListe()->count(), 1);
+    QVERIFY(kind<QWidget>(seite, "Command13")->isVisible());
+    QCOMPARE(kind<Glanzknopf::pmbutton>(seite, "Command13")->Caption(),
+             QStringLiteral("Sell shares"));
+    KEIN_DEUTSCH(seite, werte);
+    foto(spiel.w.get(), QStringLiteral("en-bank_aktien_posten"));
 }
 
 QTEST_MAIN(TestStockPage)

@@ -6,6 +6,7 @@
 #include "gastrolux/screens/common/namedialog.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/frame/topbar.h"
+#include "screens/business/englishcheck.h"
 #include "screens/screentest.h"
 
 #include <QClipboard>
@@ -92,6 +93,7 @@ private slots:
     void kaufen();
     void keinAngebotMehr();
     void panelKnoepfeInnerhalbDesRahmens();
+    void aufEnglisch();
 };
 
 void TestHousePanel::suchenZeigtErstesHaus() {
@@ -431,6 +433,27 @@ void TestHousePanel::panelKnoepfeInnerhalbDesRahmens() {
         QVERIFY(aufSchirm.left() >= b->parentWidget()->mapTo(&w, QPoint(innen, 0)).x());
         QVERIFY(aufSchirm.left() < w.width());
     }
+}
+
+void TestHousePanel::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    LaufendesSpiel spiel;
+    biete(*spiel.s, {12, 40, 77});
+    SearchPanel* suche = suchPanel(*spiel.w);
+    QVERIFY(suche->hinweis()->isVisible());
+    QCOMPARE(suche->suchenKnopf()->Caption(), QStringLiteral("Search"));
+    KEIN_DEUTSCH(suche);
+    foto(spiel.w.get(), QStringLiteral("en-suchen"));
+
+    emit suche->suchenKnopf()->Click();
+    HousePanel* p = hausPanel(*spiel.w);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->findChild<Glanzknopf::pmbutton*>(QStringLiteral("Mieten"))->Caption(),
+             QStringLiteral("Rent branch"));
+    // Size, customers, rent and price come from the rules.
+    KEIN_DEUTSCH(p, namen(QStringLiteral("Label"), 15, 18));
+    foto(spiel.w.get(), QStringLiteral("en-haus"));
 }
 
 QTEST_MAIN(TestHousePanel)

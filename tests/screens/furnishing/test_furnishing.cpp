@@ -6,6 +6,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/furnishing/furniturelistscreen.h"
 #include "gastrolux/screens/furnishing/shoppanel.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -76,6 +77,7 @@ private slots:
     void scrollen();
     void filialwechselFuelltListeNeu();
     void ladenMitAndererStufe();
+    void aufEnglisch();
 };
 
 void TestFurnishing::einrichtungZeigtLadenUndListe() {
@@ -327,6 +329,24 @@ void TestFurnishing::ladenMitAndererStufe() {
     e.kaufen();
     QCOMPARE(e.filiale().Tische[0].Name, erwartet);
     QCOMPARE(e.filiale().Tische[0].Qualitaet, int16_t(3));
+}
+
+void TestFurnishing::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    Einrichtung e;
+    e.stufe(1);
+    e.art(kMoebelWahlTische);
+    e.eintrag(1);
+    e.kaufen();
+    QCOMPARE(e.laden->ui().Option2->text(), QStringLiteral("2 stars"));
+    QCOMPARE(e.laden->ui().Kaufen->Caption(), QStringLiteral("Buy"));
+    // The catalogue's entries, the furniture's names and states and the
+    // totals below the list come from the rules and the savegame.
+    KEIN_DEUTSCH(e.laden, {QStringLiteral("List1")});
+    KEIN_DEUTSCH(e.liste, {QStringLiteral("Streifen"), QStringLiteral("Plaetze"),
+                           QStringLiteral("Stuehle"), QStringLiteral("Kosten")});
+    foto(*e.spiel.w, QStringLiteral("en-einrichtung"));
 }
 
 QTEST_MAIN(TestFurnishing)

@@ -2,6 +2,7 @@
 // a menu up to and past its limits, the price steps, deleting, scrolling.
 #include "gastrolux/screens/menu/menuscreen.h"
 #include "gastrolux/screens/menu/recipechooser.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -81,6 +82,7 @@ private slots:
     void loeschenUndAuswahl();
     void auswahlNachFilialwechsel();
     void listeScrollen();
+    void aufEnglisch();
 };
 
 void TestMenuScreen::leereKarte() {
@@ -365,6 +367,35 @@ void TestMenuScreen::listeScrollen() {
     QCOMPARE(ganzUnten, -185);
     QCOMPARE(beimWiederoeffnen, stand);  // the list keeps where it was left
     QCOMPARE(wiederOben, 0);
+}
+
+void TestMenuScreen::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    Speisekarte k;
+    // Dishes and prices come from the catalogue and the rules.
+    const QStringList zeilen = namen(QStringLiteral("Name"), 0, kSpeisekartenZeilen - 1) +
+                               namen(QStringLiteral("Einkauf"), 0, kSpeisekartenZeilen - 1) +
+                               namen(QStringLiteral("Verkauf"), 0, kSpeisekartenZeilen - 1);
+    ModalPilot pilot(k.spiel.uhr());
+    QStringList imDialog;
+    pilot.dann([&](QWidget* wahl) {
+        QCOMPARE(kind<QLabel>(wahl, "Label1")->text(),
+                 QStringLiteral("Pick the recipes you want to put on your menu:"));
+        QVERIFY(knopfMit(wahl, QStringLiteral("Cancel")));
+        hake(wahl, {0, 3, 7});
+        imDialog = deutscheTexte(wahl, namen(QStringLiteral("Rezept"), 0, 19));
+        foto(k.spiel.w.get(), QStringLiteral("en-rezeptwahl"));
+        emit knopfMit(wahl, QStringLiteral("OK"))->Click();
+    });
+    emit kind<Glanzknopf::pmbutton>(k.seite, "Command2")->Click();
+    QCOMPARE(pilot.offen(), 0);
+    QVERIFY2(imDialog.isEmpty(), qPrintable(imDialog.join(QStringLiteral(" | "))));
+    QCOMPARE(kind<Glanzknopf::pmbutton>(k.seite, "Command1")->Caption(),
+             QStringLiteral("Remove recipe"));
+    QVERIFY(!k.zelle("Name", 2)->text().isEmpty());
+    KEIN_DEUTSCH(k.seite, zeilen);
+    foto(k.spiel.w.get(), QStringLiteral("en-speisekarte"));
 }
 
 QTEST_MAIN(TestMenuScreen)

@@ -5,6 +5,7 @@
 #include "gastrolux/screens/business/valuebar.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/overview/overviewscreen.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ private slots:
     void balken();
     void filialwechselZeigtGespeicherteWerte();
     void abrechnungAendertDieOffeneUebersichtNicht();
+    void aufEnglisch();
 };
 
 void TestOverview::zeilen() {
@@ -205,6 +207,22 @@ void TestOverview::abrechnungAendertDieOffeneUebersichtNicht() {
     emit rechts->gedrueckt({3, 3});
     emit rechts->gedrueckt({3, 3});
     QCOMPARE(preise->text(), preiseVorher);
+}
+
+void TestOverview::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    Uebersicht u;
+    u.oeffnen();
+    QCOMPARE(u.ui().NachtraeglichKaufen->Caption(), QStringLiteral("Buy the building"));
+    QCOMPARE(u.ui().Beschriftung3->text(), QStringLiteral("Overall:"));
+    // The headings and every line with a figure come from the rules.
+    KEIN_DEUTSCH(u.seite, {QStringLiteral("Ueberschrift1"), QStringLiteral("MieteL"),
+                           QStringLiteral("KaufpreisL"), QStringLiteral("BedienungenL"),
+                           QStringLiteral("KoecheL"), QStringLiteral("AushilfenL"),
+                           QStringLiteral("LagerL"), QStringLiteral("Ueberschrift2"),
+                           QStringLiteral("Gaeste"), QStringLiteral("Einnahmen")});
+    foto(*u.spiel.w, QStringLiteral("en-uebersicht"));
 }
 
 QTEST_MAIN(TestOverview)

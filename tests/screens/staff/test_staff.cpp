@@ -6,6 +6,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/staff/labourmarketscreen.h"
 #include "gastrolux/screens/staff/staffscreen.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -60,6 +61,7 @@ private slots:
     void anstellenBisNiemandMehrDa();
     void personalBlaetternUndEntlassen();
     void deckblattUndFilialwechsel();
+    void aufEnglisch();
 };
 
 void TestStaff::bewerberMitAllenWerten() {
@@ -224,6 +226,33 @@ void TestStaff::deckblattUndFilialwechsel() {
     emit topBar(*p.spiel.w)->pfeil(false)->gedrueckt({3, 3});
     QCOMPARE(ui.NameL->text(), QStringLiteral("Dora"));  // position 2 fell back to 0
     QCOMPARE(p.personal->position(), 0);
+}
+
+void TestStaff::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    Personal p;
+    // The person, the values' names and figures and the cover's notice come
+    // from the rules (the names from the applicants' list).
+    const QStringList person = {QStringLiteral("NameL"), QStringLiteral("BerufL"),
+                                QStringLiteral("AlterL"), QStringLiteral("GehaltL"),
+                                QStringLiteral("DeckeText")};
+    p.menue(MenuEintrag::Arbeitsmarkt);
+    QCOMPARE(p.markt->ui().Anstellen->Caption(), QStringLiteral("Hire"));
+    KEIN_DEUTSCH(p.markt, person + namen(QStringLiteral("Beschriftung"), 0, 3) +
+                              namen(QStringLiteral("Wert"), 0, 3));
+    foto(*p.spiel.w, QStringLiteral("en-arbeitsmarkt"));
+
+    p.anstellen();
+    p.menue(MenuEintrag::Personaluebersicht);
+    QVERIFY(p.personal->ui().Entlassen->isVisible());
+    QCOMPARE(p.personal->ui().Entlassen->Caption(), QStringLiteral("Dismiss"));
+    QCOMPARE(p.personal->ui().Titel->text(), QStringLiteral("Staff of this branch:"));
+    KEIN_DEUTSCH(p.personal, person + namen(QStringLiteral("BeschriftungLinks"), 0, 2) +
+                                 namen(QStringLiteral("BeschriftungRechts"), 0, 2) +
+                                 namen(QStringLiteral("WertLinks"), 0, 2) +
+                                 namen(QStringLiteral("WertRechts"), 0, 2));
+    foto(*p.spiel.w, QStringLiteral("en-angestellte"));
 }
 
 QTEST_MAIN(TestStaff)

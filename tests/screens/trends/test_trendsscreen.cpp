@@ -1,6 +1,7 @@
 // The trends screen as the player meets it: the "In" and "Out" lists in
 // catalogue order, following every month change whether shown or hidden.
 #include "gastrolux/screens/trends/trendsscreen.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QLabel>
@@ -60,6 +61,7 @@ class TestTrendsScreen : public QObject {
 private slots:
     void zeigtDieListenInKatalogfolge();
     void folgtDemMonatswechsel();
+    void aufEnglisch();
 };
 
 void TestTrendsScreen::zeigtDieListenInKatalogfolge() {
@@ -122,6 +124,20 @@ void TestTrendsScreen::folgtDemMonatswechsel() {
     QVERIFY(alt.in != soll.in || alt.out != soll.out);
     QCOMPARE(angezeigt(seite).in, soll.in);
     QCOMPARE(angezeigt(seite).out, soll.out);
+}
+
+void TestTrendsScreen::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    LaufendesSpiel spiel;
+    gibFilialen(*spiel.s, 1);
+    spiel.w->menuKlick(6);
+    auto* seite = seiteAls<TrendsScreen>(spiel, Ansicht::Trends);
+    QCOMPARE(kind<QLabel>(seite, "Label2")->text(), QStringLiteral("Recipes that are 'in':"));
+    // The recipes are the catalogue's.
+    KEIN_DEUTSCH(seite,
+                 namen(QStringLiteral("Label"), 3, 6) + namen(QStringLiteral("Label"), 8, 11));
+    foto(spiel.w.get(), QStringLiteral("en-trends"));
 }
 
 QTEST_MAIN(TestTrendsScreen)

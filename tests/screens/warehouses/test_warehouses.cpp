@@ -4,6 +4,7 @@
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/overview/overviewscreen.h"
 #include "gastrolux/screens/warehouses/warehousescreen.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
 #include <QComboBox>
@@ -51,6 +52,7 @@ private slots:
     void zuteilenUndUmteilen();
     void zeileOhneAuswahl();
     void mehrAls14Lager();
+    void aufEnglisch();
 };
 
 void TestWarehouses::ohneLagerNurHinweis() {
@@ -135,6 +137,24 @@ void TestWarehouses::mehrAls14Lager() {
                                         "ein echter Gastrolux! 5000$ Extrabelohnung!")});
     QCOMPARE(z.spiel.s->geld(), geld + 5000);
     foto(*z.spiel.w, QStringLiteral("lager-voll"));
+}
+
+void TestWarehouses::aufEnglisch() {
+    AufEnglisch en;
+    QVERIFY(en.geladen);
+    {
+        Lagerzuteilung z;
+        QCOMPARE(z.seite->ui().Hinweis->text(),
+                 QStringLiteral("You have not rented or bought a warehouse yet!"));
+        KEIN_DEUTSCH(z.seite);
+        foto(*z.spiel.w, QStringLiteral("en-lager-leer"));
+    }
+    Lagerzuteilung z(2);
+    QCOMPARE(z.seite->ui().Ueberschrift->text(), QStringLiteral("Rented/bought warehouses:"));
+    // The warehouses' and branches' names are the savegame's.
+    KEIN_DEUTSCH(z.seite,
+                 namen(QStringLiteral("Name"), 0, 13) + namen(QStringLiteral("Combo"), 0, 13));
+    foto(*z.spiel.w, QStringLiteral("en-lager"));
 }
 
 QTEST_MAIN(TestWarehouses)
