@@ -1743,6 +1743,33 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     </message>
 </context>
 <context>
+    <name>StadtbildTexte</name>
+    <message>
+        <source>Die Bilddatei %1 fehlt.</source>
+        <translation>The picture file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei %1 ist kein lesbares Bild (%2).</source>
+        <translation>The picture file %1 is not a readable picture (%2).</translation>
+    </message>
+    <message>
+        <source>aus dem Speicher</source>
+        <translation>from memory</translation>
+    </message>
+    <message>
+        <source>Das Hintergrundbild %1 ist %2 x %3 Pixel groß, es muss aber mindestens 780 x 780 Pixel groß sein.</source>
+        <translation>The background picture %1 is %2 x %3 pixels, but it must be at least 780 x 780 pixels.</translation>
+    </message>
+    <message>
+        <source>Das Markierungsbild %1 ist %2 x %3 Pixel groß, es muss aber mindestens 22 x 32 Pixel groß sein.</source>
+        <translation>The marker picture %1 is %2 x %3 pixels, but it must be at least 22 x 32 pixels.</translation>
+    </message>
+    <message>
+        <source>Das Gebäudebild Nummer %1 ist leer.</source>
+        <translation>Building picture number %1 is empty.</translation>
+    </message>
+</context>
+<context>
     <name>StadtdateiTexte</name>
     <message>
         <source>Die Stadtdatei „%1“ ist fehlerhaft: %2</source>

@@ -170,9 +170,9 @@ std::optional<Ansicht> ansichtVonEintrag(MenuEintrag e) {
 }
 
 QString menuTaste(MenuEintrag e) {
-    // In the strip's order, top to bottom.
-    static constexpr std::array<const char*, kMenuEintraege> kTasten{"1", "2", "3", "4", "5", "6",
-                                                                     "7", "8", "9", "0", "ß", "´"};
+    // In the strip's order, top to bottom; keys, not words.
+    static constexpr std::array<const char*, kMenuEintraege> kTasten{
+        "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "ß", "´"};  // notr: keys
     const auto i = static_cast<size_t>(e);
     return i < kTasten.size() ? QString::fromUtf8(kTasten[i]) : QString();
 }
