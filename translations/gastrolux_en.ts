@@ -1408,15 +1408,15 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     </message>
     <message>
         <source>Lachsfilet mit Kartoffelsalat</source>
-        <translation>Salmon fillet with potato salad</translation>
+        <translation>Salmon with potato salad</translation>
     </message>
     <message>
         <source>Zwiebelrostbraten mit Nudeln</source>
-        <translation>Onion roast beef with noodles</translation>
+        <translation>Onion steak with noodles</translation>
     </message>
     <message>
         <source>Kalbsschnitzel mit Pellkartoffeln</source>
-        <translation>Veal schnitzel with jacket potatoes</translation>
+        <translation>Veal schnitzel with potatoes</translation>
     </message>
     <message>
         <source>Pommes Fites mit Ketchup</source>
@@ -1428,15 +1428,15 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     </message>
     <message>
         <source>Maultaschensuppe mit Salat</source>
-        <translation>Swabian ravioli soup with salad</translation>
+        <translation>Ravioli soup with salad</translation>
     </message>
     <message>
         <source>Bratheringe mit Pellkartoffeln</source>
-        <translation>Fried herrings with jacket potatoes</translation>
+        <translation>Fried herring with potatoes</translation>
     </message>
     <message>
         <source>Bratkartoffeln mit Spiegelei</source>
-        <translation>Fried potatoes with a fried egg</translation>
+        <translation>Fried potatoes and fried egg</translation>
     </message>
     <message>
         <source>Meeresfrüchte mit Salat</source>
@@ -1456,11 +1456,11 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     </message>
     <message>
         <source>Frikadellen mit Pellkartoffeln</source>
-        <translation>Meatballs with jacket potatoes</translation>
+        <translation>Meatballs with potatoes</translation>
     </message>
     <message>
         <source>Jägerschnitzel mit Bratkartoffeln</source>
-        <translation>Hunter schnitzel with fried potatoes</translation>
+        <translation>Hunter schnitzel, fried potatoes</translation>
     </message>
     <message>
         <source>Salatteller</source>
