@@ -126,7 +126,7 @@ QListWidget:disabled { color: rgb(128, 108, 60); }
     <name>AnsichtTexte</name>
     <message>
         <source>Stadtübersicht</source>
-        <translation>City map</translation>
+        <translation>City overview</translation>
     </message>
     <message>
         <source>Arbeitsmarkt</source>
@@ -134,7 +134,7 @@ QListWidget:disabled { color: rgb(128, 108, 60); }
     </message>
     <message>
         <source>Angestellte</source>
-        <translation>Employees</translation>
+        <translation>Staff</translation>
     </message>
     <message>
         <source>Einrichtung</source>
@@ -766,11 +766,11 @@ Profit so far: %2</translation>
     </message>
     <message>
         <source>Sie haben ein neues Lager gemietet. Sie können unter dem Menüpunk &apos;Lager zuweisen&apos; einer Filiale ihr Lager zuweisen.</source>
-        <translation>You have rented a new warehouse. You can assign it to a branch under the menu entry &apos;Warehouses&apos;.</translation>
+        <translation>You have rented a new warehouse. You can assign it to a branch under the menu entry &apos;Warehouse&apos;.</translation>
     </message>
     <message>
         <source>Sie haben ein neues Lager gekauft. Sie können unter dem Menüpunk &apos;Lager zuweisen&apos; einer Filiale ihr Lager zuweisen.</source>
-        <translation>You have bought a new warehouse. You can assign it to a branch under the menu entry &apos;Warehouses&apos;.</translation>
+        <translation>You have bought a new warehouse. You can assign it to a branch under the menu entry &apos;Warehouse&apos;.</translation>
     </message>
     <message>
         <source>Sie müssen 2000$ für die Einrichtung der Küche zahlen.</source>
