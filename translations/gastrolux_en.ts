@@ -80,7 +80,7 @@ QListWidget:disabled { color: rgb(128, 108, 60); }
     <name>AktienTexte</name>
     <message>
         <source>Aktien der Firma in ihrem Besitz: %1</source>
-        <translation>This company&apos;s shares you own: %1</translation>
+        <translation>Shares of this company you own: %1</translation>
     </message>
     <message>
         <source>Einkaufspreis %1 €</source>
@@ -329,7 +329,7 @@ Profit so far: %2</translation>
     </message>
     <message>
         <source>Die Laufzeit ihres angelegten Festgeldes ist vorbei. Ihnen wurden %1 $ auf das Konto gezahlt</source>
-        <translation>Your fixed deposit has run its term. %1 $ have been paid into your account</translation>
+        <translation>Your fixed deposit has run its term. %1 $ has been paid into your account</translation>
     </message>
 </context>
 <context>
