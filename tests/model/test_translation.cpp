@@ -13,6 +13,7 @@
 #include "gastrolux/model/rules_staff.h"
 #include "gastrolux/model/rules_stocks.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/trends.h"
 #include "gastrolux/sim/clock.h"
 #include "gastrolux/sim/incidents.h"
 #include "support/builders.h"
@@ -164,7 +165,7 @@ private slots:
 
     // The shop lists English names, but the piece bought keeps the German
     // entry the savegame holds; the list of pieces shows it in English again.
-    // Recipes likewise.
+    // Recipes likewise, on the menu and among the trends.
     void storedNamesStayGerman() {
         auto s = spiel();
         test::tisch(s->aktFiliale());
@@ -187,6 +188,8 @@ private slots:
         QCOMPARE(rezeptNamen(*s).value(0), QStringLiteral("Schnitzel with potato salad"));
         QCOMPARE(speisekartenZeilen(*s)[0].name, QStringLiteral("Spaghetti Bolognese"));
         QCOMPARE(rezeptHaken(*s), haken);
+        s->Rezepte[1].Trend = QStringLiteral("In");
+        QCOMPARE(trendListen(*s).in, QStringList{QStringLiteral("Spaghetti Bolognese")});
     }
 
     // Without the translator every text is the game's German again.
