@@ -1,5 +1,6 @@
 #include "gastrolux/city/cityfile.h"
 
+#include "gastrolux/city/texte/stadtdatei.h"
 #include "gastrolux/model/linereader.h"
 #include "gastrolux/model/newworld.h"
 
@@ -63,9 +64,8 @@ public:
         }
         if (a == e) {
             fehler =
-                fehlerhaft(z.text.isEmpty()
-                               ? QStringLiteral("Zeile %1 ist leer.").arg(z.nummer)
-                               : QStringLiteral("Zeile %1 enthält nur Leerzeichen.").arg(z.nummer));
+                fehlerhaft(z.text.isEmpty() ? texte::stadtdatei::zeileLeer(z.nummer)
+                                            : texte::stadtdatei::zeileNurLeerzeichen(z.nummer));
             return false;
         }
         qsizetype i = a;
@@ -90,10 +90,7 @@ public:
         }
         const int64_t v = negativ ? -betrag : betrag;
         if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
-            fehler =
-                fehlerhaft(QStringLiteral("Zeile %1 („%2“) liegt außerhalb von -32768 bis 32767.")
-                               .arg(z.nummer)
-                               .arg(zitat(z.text)));
+            fehler = fehlerhaft(texte::stadtdatei::ausserhalb16Bit(z.nummer, zitat(z.text)));
             return false;
         }
         wert = static_cast<int16_t>(v);
@@ -101,13 +98,11 @@ public:
     }
 
     QString fehlerhaft(const QString& was) const {
-        return QStringLiteral("Die Stadtdatei „%1“ ist fehlerhaft: %2").arg(datei_, was);
+        return texte::stadtdatei::fehlerhaft(datei_, was);
     }
 
     QString keineGanzeZahl(const Zeile& z) const {
-        return fehlerhaft(QStringLiteral("Zeile %1 („%2“) ist keine ganze Zahl.")
-                              .arg(z.nummer)
-                              .arg(zitat(z.text)));
+        return fehlerhaft(texte::stadtdatei::keineGanzeZahl(z.nummer, zitat(z.text)));
     }
 
     const QString& datei() const { return datei_; }
@@ -117,9 +112,7 @@ private:
 };
 
 QString keineDatei(const QString& name) {
-    return QStringLiteral(
-               "Die Stadtdatei „%1“ ist keine gewöhnliche Datei und kann nicht geöffnet werden.")
-        .arg(name);
+    return texte::stadtdatei::keineDatei(name);
 }
 
 }  // namespace
@@ -142,7 +135,7 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
         return true;
     };
     if (!naechste()) {
-        fehler = QStringLiteral("Die Stadtdatei „%1“ ist leer.").arg(dateiName);
+        fehler = texte::stadtdatei::leer(dateiName);
         return false;
     }
 
@@ -151,25 +144,15 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
     std::vector<Datensatz> stadt;
     do {
         if (stadt.size() == static_cast<size_t>(kMaxStadtGebaeude)) {
-            fehler =
-                QStringLiteral(
-                    "Die Stadtdatei „%1“ hat mehr als %2 Gebäude: Das %3. beginnt in Zeile %4.")
-                    .arg(dateiName)
-                    .arg(kMaxStadtGebaeude)
-                    .arg(kMaxStadtGebaeude + 1)
-                    .arg(z.nummer);
+            fehler = texte::stadtdatei::zuVieleGebaeude(dateiName, kMaxStadtGebaeude,
+                                                        kMaxStadtGebaeude + 1, z.nummer);
             return false;
         }
         const qsizetype start = z.nummer;
         Datensatz d{};
         for (int j = 0; j < 3; ++j) {
             if (j > 0 && !naechste()) {
-                fehler = QStringLiteral(
-                             "Die Stadtdatei „%1“ ist unvollständig: Das letzte Gebäude (ab Zeile "
-                             "%2) hat nur %3 von 3 Zeilen.")
-                             .arg(dateiName)
-                             .arg(start)
-                             .arg(j);
+                fehler = texte::stadtdatei::unvollstaendig(dateiName, start, j);
                 return false;
             }
             if (!leser.zahl(z, d[j], fehler)) {
@@ -180,10 +163,7 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
         // the drawing free of checks.
         if (d[2] < 0 || d[2] >= kGebaeudeBilder) {
             fehler = leser.fehlerhaft(
-                QStringLiteral("Zeile %1 nennt das Gebäudebild %2, erlaubt sind 0 bis %3.")
-                    .arg(z.nummer)
-                    .arg(d[2])
-                    .arg(kGebaeudeBilder - 1));
+                texte::stadtdatei::gebaeudebild(z.nummer, d[2], kGebaeudeBilder - 1));
             return false;
         }
         stadt.push_back(d);
@@ -208,12 +188,7 @@ bool leseStadt(QByteArrayView inhalt, const QString& dateiName, GameState& s, QS
 bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler) {
     const QString name = QDir::toNativeSeparators(pfad);
     auto zuGross = [&name](qint64 bytes) {
-        return QStringLiteral(
-                   "Die Stadtdatei „%1“ ist mit %2 KB zu groß; eine Stadtdatei hat "
-                   "höchstens %3 KB.")
-            .arg(name)
-            .arg((bytes + 1023) / 1024)
-            .arg(kMaxStadtdateiBytes / 1024);
+        return texte::stadtdatei::zuGross(name, (bytes + 1023) / 1024, kMaxStadtdateiBytes / 1024);
     };
     QFile f;
     qint64 groesse = 0;
@@ -223,8 +198,7 @@ bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler) {
     const int fd =
         ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        fehler = QStringLiteral("Die Stadtdatei „%1“ fehlt oder kann nicht geöffnet werden (%2).")
-                     .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        fehler = texte::stadtdatei::fehlt(name, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     struct stat st {};
@@ -236,8 +210,7 @@ bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler) {
     groesse = st.st_size;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fehler = QStringLiteral("Die Stadtdatei „%1“ fehlt oder kann nicht geöffnet werden (%2).")
-                     .arg(name, f.errorString());
+        fehler = texte::stadtdatei::fehlt(name, f.errorString());
         return false;
     }
 #else
@@ -247,8 +220,7 @@ bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler) {
     }
     f.setFileName(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("Die Stadtdatei „%1“ fehlt oder kann nicht geöffnet werden (%2).")
-                     .arg(name, f.errorString());
+        fehler = texte::stadtdatei::fehlt(name, f.errorString());
         return false;
     }
     groesse = f.size();
@@ -260,8 +232,7 @@ bool leseStadtdatei(const QString& pfad, GameState& s, QString& fehler) {
     // One byte more than the file had, to see whether it grew beyond the limit since.
     const QByteArray inhalt = f.read(groesse + 1);
     if (f.error() != QFileDevice::NoError) {
-        fehler = QStringLiteral("Die Stadtdatei „%1“ kann nicht gelesen werden (%2).")
-                     .arg(name, f.errorString());
+        fehler = texte::stadtdatei::nichtGelesen(name, f.errorString());
         return false;
     }
     if (inhalt.size() > kMaxStadtdateiBytes) {

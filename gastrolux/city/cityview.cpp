@@ -1,5 +1,6 @@
 // The city map: loading its pictures, composing the back buffer, dragging.
 #include "gastrolux/city/cityview.h"
+#include "gastrolux/city/texte/stadtbilder.h"
 
 #include "gastrolux/model/numberformat.h"
 
@@ -33,14 +34,13 @@ QString anzeigePfad(const QString& pfad) {
 
 bool leseBild(const QString& pfad, QImage& bild, QString& fehler) {
     if (!QFileInfo::exists(pfad)) {
-        fehler = QStringLiteral("Die Bilddatei %1 fehlt.").arg(anzeigePfad(pfad));
+        fehler = texte::stadtbilder::fehlt(anzeigePfad(pfad));
         return false;
     }
     QImageReader leser(pfad);
     bild = leser.read();
     if (bild.isNull()) {
-        fehler = QStringLiteral("Die Bilddatei %1 ist kein lesbares Bild (%2).")
-                     .arg(anzeigePfad(pfad), leser.errorString());
+        fehler = texte::stadtbilder::unlesbar(anzeigePfad(pfad), leser.errorString());
         return false;
     }
     return true;
@@ -91,35 +91,25 @@ bool CityView::ladeBilder(const QString& programmOrdner, QString& fehler) {
 }
 
 bool CityView::setzeBilder(const CityPictures& bilder, QString& fehler) {
-    return pruefeUndUebernimm(bilder, QStringLiteral("aus dem Speicher"),
-                              QStringLiteral("aus dem Speicher"), fehler);
+    return pruefeUndUebernimm(bilder, texte::stadtbilder::ausDemSpeicher(),
+                              texte::stadtbilder::ausDemSpeicher(), fehler);
 }
 
 bool CityView::pruefeUndUebernimm(const CityPictures& bilder, const QString& hintergrundName,
                                   const QString& markierungName, QString& fehler) {
     const QSize bg = bilder.hintergrund.size();
     if (bg.width() < kMindestGroesse || bg.height() < kMindestGroesse) {
-        fehler = QStringLiteral(
-                     "Das Hintergrundbild %1 ist %2 x %3 Pixel groß, es muss aber mindestens "
-                     "780 x 780 Pixel groß sein.")
-                     .arg(hintergrundName)
-                     .arg(bg.width())
-                     .arg(bg.height());
+        fehler = texte::stadtbilder::hintergrundZuKlein(hintergrundName, bg.width(), bg.height());
         return false;
     }
     const QSize mk = bilder.markierung.size();
     if (mk.width() < kMarkierung.width() || mk.height() < kMarkierung.height()) {
-        fehler = QStringLiteral(
-                     "Das Markierungsbild %1 ist %2 x %3 Pixel groß, es muss aber mindestens "
-                     "22 x 32 Pixel groß sein.")
-                     .arg(markierungName)
-                     .arg(mk.width())
-                     .arg(mk.height());
+        fehler = texte::stadtbilder::markierungZuKlein(markierungName, mk.width(), mk.height());
         return false;
     }
     for (int p = 0; p < 10; ++p) {
         if (bilder.gebaeude[p].isNull()) {
-            fehler = QStringLiteral("Das Gebäudebild Nummer %1 ist leer.").arg(p + 1);
+            fehler = texte::stadtbilder::gebaeudeLeer(p + 1);
             return false;
         }
     }

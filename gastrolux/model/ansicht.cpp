@@ -1,5 +1,7 @@
 #include "gastrolux/model/ansicht.h"
 
+#include <QCoreApplication>
+
 namespace gastrolux {
 
 namespace {
@@ -10,103 +12,103 @@ using P = Seitenpanel;
 // with its line end, so that a mention in running text is not found first.
 const std::array<AnsichtZeile, kAnsichtenAnzahl> kZeilen{{
     {.id = Ansicht::Stadt,
-     .name = "Stadt",
-     .titel = "Stadtübersicht",
+     .name = "Stadt",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Stadtübersicht"),
      .panel = P::SucheMitKnopf,
      .folgtFiliale = true,
      .brauchtFiliale = false,
      .haeltUhr = false,
-     .hilfeThema = "Stadtübersicht",
+     .hilfeThema = "Stadtübersicht",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Arbeitsmarkt,
-     .name = "Arbeitsmarkt",
-     .titel = "Arbeitsmarkt",
+     .name = "Arbeitsmarkt",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Arbeitsmarkt"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = false,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Arbeitsmarkt",
+     .hilfeThema = "Arbeitsmarkt",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Angestellte,
-     .name = "Angestellte",
-     .titel = "Angestellte",
+     .name = "Angestellte",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Angestellte"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = true,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Personalübersicht",
+     .hilfeThema = "Personalübersicht",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Einrichtung,
-     .name = "Einrichtung",
-     .titel = "Einrichtung",
+     .name = "Einrichtung",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Einrichtung"),
      .panel = P::Laden,
      .folgtFiliale = true,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Einrichtung",
+     .hilfeThema = "Einrichtung",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Speisekarte,
-     .name = "Speisekarte",
-     .titel = "Speisekarte",
+     .name = "Speisekarte",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Speisekarte"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = true,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Speisekarte\r\n",
+     .hilfeThema = "Speisekarte\r\n",  // notr: a heading of the help
      .hilfeVersatz = -5},
     {.id = Ansicht::Lagerzuteilung,
-     .name = "Lagerzuteilung",
-     .titel = "Lagerzuteilung",
+     .name = "Lagerzuteilung",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Lagerzuteilung"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = false,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Lager einrichten\r\n",
+     .hilfeThema = "Lager einrichten\r\n",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Trends,
-     .name = "Trends",
-     .titel = "Trends",
+     .name = "Trends",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Trends"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = false,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Trends",
+     .hilfeThema = "Trends",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Filialenuebersicht,
-     .name = "Filialenübersicht",
-     .titel = "Filialenübersicht",
+     .name = "Filialenübersicht",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Filialenübersicht"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = true,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Restaurantübersicht",
+     .hilfeThema = "Restaurantübersicht",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Werbung,
-     .name = "Werbung",
-     .titel = "Werbung",
+     .name = "Werbung",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Werbung"),
      .panel = P::Werbeverlauf,
      .folgtFiliale = false,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Werbung",
+     .hilfeThema = "Werbung",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::BankAktien,
-     .name = "Bank/Aktien",
-     .titel = "Bank/Aktien",
+     .name = "Bank/Aktien",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Bank/Aktien"),
      .panel = P::Bank,
      .folgtFiliale = false,
      .brauchtFiliale = true,
      .haeltUhr = false,
-     .hilfeThema = "Bank",
+     .hilfeThema = "Bank",  // notr: a heading of the help
      .hilfeVersatz = -1},
     {.id = Ansicht::Optionen,
-     .name = "Optionen",
-     .titel = "Optionen",
+     .name = "Optionen",  // notr: the view's key
+     .titel = QT_TRANSLATE_NOOP("AnsichtTexte", "Optionen"),
      .panel = P::SucheOhneKnopf,
      .folgtFiliale = false,
      .brauchtFiliale = false,
      .haeltUhr = true,
-     .hilfeThema = "Optionen",
+     .hilfeThema = "Optionen",  // notr: a heading of the help
      .hilfeVersatz = -1},
 }};
 
@@ -122,6 +124,10 @@ const AnsichtZeile& ansichtZeile(Ansicht a) {
 
 QString ansichtName(Ansicht a) {
     return QString::fromUtf8(ansichtZeile(a).name);
+}
+
+QString ansichtTitel(Ansicht a) {
+    return QCoreApplication::translate("AnsichtTexte", ansichtZeile(a).titel);
 }
 
 std::optional<Ansicht> ansichtAusName(const QString& name) {
@@ -164,9 +170,9 @@ std::optional<Ansicht> ansichtVonEintrag(MenuEintrag e) {
 }
 
 QString menuTaste(MenuEintrag e) {
-    // In the strip's order, top to bottom.
-    static constexpr std::array<const char*, kMenuEintraege> kTasten{"1", "2", "3", "4", "5", "6",
-                                                                     "7", "8", "9", "0", "ß", "´"};
+    // In the strip's order, top to bottom; keys, not words.
+    static constexpr std::array<const char*, kMenuEintraege> kTasten{
+        "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "ß", "´"};  // notr: keys
     const auto i = static_cast<size_t>(e);
     return i < kTasten.size() ? QString::fromUtf8(kTasten[i]) : QString();
 }

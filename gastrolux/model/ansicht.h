@@ -41,7 +41,7 @@ enum class Seitenpanel : int8_t {
 struct AnsichtZeile {
     Ansicht id;
     const char* name;        ///< the view's name as the game calls it ("Bank/Aktien")
-    const char* titel;       ///< the top bar's title while it is current
+    const char* titel;       ///< the top bar's title while it is current, German (ansichtTitel)
     Seitenpanel panel;       ///< the right-hand panel
     bool folgtFiliale;       ///< refreshed when the current branch changes
     bool brauchtFiliale;     ///< refused while no branch exists
@@ -56,6 +56,8 @@ const AnsichtZeile& ansichtZeile(Ansicht a);
 
 /// The view's name ("Stadt", "Bank/Aktien", ...).
 QString ansichtName(Ansicht a);
+/// The top bar's title of the view in the shown language ("Stadtübersicht").
+QString ansichtTitel(Ansicht a);
 /// The view of that name, if there is one.
 std::optional<Ansicht> ansichtAusName(const QString& name);
 

@@ -1,5 +1,7 @@
 // The names of the 120 applicants of a new game. Three names occur twice (the
-// town has its namesakes); one first name is hyphenated.
+// town has its namesakes); one first name is hyphenated. Names are the same in
+// every language.
+// notr-datei: people's names
 #include "gastrolux/model/catalogues.h"
 
 namespace gastrolux {

@@ -1,7 +1,13 @@
 #include "gastrolux/model/catalogues.h"
 
+#include <QCoreApplication>
+
 namespace gastrolux {
 
+// The names below stay German in the state and the savegame; the names of
+// dishes, furniture and advertising are marked for translation and translated
+// where they are shown (texte/speisekarte.h, einrichtung.h, werbung.h). The
+// companies' names are names and are shown as they stand.
 const std::array<FirmaEintrag, kFirmen>& firmen() {
     static const std::array<FirmaEintrag, kFirmen> table = {{
         {"Deimler-Chreisler AG", 69},
@@ -26,40 +32,40 @@ const std::array<FirmaEintrag, kFirmen>& firmen() {
 
 const std::array<WerbeEintrag, kWerbearten>& werbearten() {
     static const std::array<WerbeEintrag, kWerbearten> table = {{
-        {"Handzettel", 500},
-        {"Essensgutscheine", 1000},
-        {"Plakatwerbung", 2000},
-        {"Zeitungsanzeige", 3000},
-        {"Kinowerbung", 5000},
-        {"Radiowerbung", 8000},
-        {"Fernsehwerbung", 12000},
-        {"Mega Werbekampagne", 15000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Handzettel"), 500},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Essensgutscheine"), 1000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Plakatwerbung"), 2000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Zeitungsanzeige"), 3000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Kinowerbung"), 5000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Radiowerbung"), 8000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Fernsehwerbung"), 12000},
+        {QT_TRANSLATE_NOOP("WerbeNamen", "Mega Werbekampagne"), 15000},
     }};
     return table;
 }
 
 const std::array<RezeptEintrag, kRezepte>& rezepte() {
     static const std::array<RezeptEintrag, kRezepte> table = {{
-        {"Schnitzel mit Kartoffelsalat", 6.36},
-        {"Spagetti Bolognese", 5.77},
-        {"Lachsfilet mit Kartoffelsalat", 9.29},
-        {"Zwiebelrostbraten mit Nudeln", 6.81},
-        {"Kalbsschnitzel mit Pellkartoffeln", 7.21},
-        {"Pommes Fites mit Ketchup", 2.54},
-        {"Tortellini mit Tomatensoße", 6.28},
-        {"Maultaschensuppe mit Salat", 5.74},
-        {"Bratheringe mit Pellkartoffeln", 8.28},
-        {"Bratkartoffeln mit Spiegelei", 5.85},
-        {"Meeresfrüchte mit Salat", 11.76},
-        {"Hähnchen mit Reis", 8.42},
-        {"Wiener Schnitzel mit Spätzle", 7.29},
-        {"Pfannkuchen mit Schinken und Käse", 6.81},
-        {"Frikadellen mit Pellkartoffeln", 7.21},
-        {"Jägerschnitzel mit Bratkartoffeln", 8.54},
-        {"Salatteller", 1.88},
-        {"Scampi mit anderen Meeresfrüchten", 13.94},
-        {"Lasagne", 8.38},
-        {"Halbes Hähnchen", 2.85},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Schnitzel mit Kartoffelsalat"), 6.36},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Spagetti Bolognese"), 5.77},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Lachsfilet mit Kartoffelsalat"), 9.29},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Zwiebelrostbraten mit Nudeln"), 6.81},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Kalbsschnitzel mit Pellkartoffeln"), 7.21},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Pommes Fites mit Ketchup"), 2.54},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Tortellini mit Tomatensoße"), 6.28},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Maultaschensuppe mit Salat"), 5.74},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Bratheringe mit Pellkartoffeln"), 8.28},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Bratkartoffeln mit Spiegelei"), 5.85},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Meeresfrüchte mit Salat"), 11.76},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Hähnchen mit Reis"), 8.42},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Wiener Schnitzel mit Spätzle"), 7.29},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Pfannkuchen mit Schinken und Käse"), 6.81},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Frikadellen mit Pellkartoffeln"), 7.21},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Jägerschnitzel mit Bratkartoffeln"), 8.54},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Salatteller"), 1.88},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Scampi mit anderen Meeresfrüchten"), 13.94},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Lasagne"), 8.38},
+        {QT_TRANSLATE_NOOP("RezeptNamen", "Halbes Hähnchen"), 2.85},
     }};
     return table;
 }
@@ -67,22 +73,34 @@ const std::array<RezeptEintrag, kRezepte>& rezepte() {
 const std::array<std::array<MoebelEintrag, 4>, kQualitaetsStufen>& moebel() {
     static const std::array<std::array<MoebelEintrag, 4>, kQualitaetsStufen> table = {{
         {{
-            {"kleiner Holzstuhl", "50", "kleiner Plastiktisch", "80", 2},
-            {"großer Holzstuhl", "80", "kleiner Holztisch", "100", 2},
-            {"kleiner Plastikstuhl", "40", "großer Plastiktisch", "200", 4},
-            {"großer Plastikstuhl", "70", "großer Holztisch", "240", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "kleiner Holzstuhl"), "50",
+             QT_TRANSLATE_NOOP("MoebelNamen", "kleiner Plastiktisch"), "80", 2},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "großer Holzstuhl"), "80",
+             QT_TRANSLATE_NOOP("MoebelNamen", "kleiner Holztisch"), "100", 2},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "kleiner Plastikstuhl"), "40",
+             QT_TRANSLATE_NOOP("MoebelNamen", "großer Plastiktisch"), "200", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "großer Plastikstuhl"), "70",
+             QT_TRANSLATE_NOOP("MoebelNamen", "großer Holztisch"), "240", 4},
         }},
         {{
-            {"Designerstuhl", "120", "karierter Tisch", "250", 2},
-            {"Moderern Art", "100", "Designertisch", "320", 2},
-            {"Lehnstuhl", "80", "grosser Designertisch", "420", 4},
-            {"grosser Designerstuhl", "150", "grosser karierter Tisch", "340", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Designerstuhl"), "120",
+             QT_TRANSLATE_NOOP("MoebelNamen", "karierter Tisch"), "250", 2},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Moderern Art"), "100",
+             QT_TRANSLATE_NOOP("MoebelNamen", "Designertisch"), "320", 2},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Lehnstuhl"), "80",
+             QT_TRANSLATE_NOOP("MoebelNamen", "grosser Designertisch"), "420", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "grosser Designerstuhl"), "150",
+             QT_TRANSLATE_NOOP("MoebelNamen", "grosser karierter Tisch"), "340", 4},
         }},
         {{
-            {"Lederstuhl", "180", "weisser Marmortisch", "560", 4},
-            {"Grosser Lederstuhl", "260", "dunkler Marmortisch", "520", 4},
-            {"Special Modern Art", "420", "kleiner Glastisch", "480", 2},
-            {"Transparent Arts", "360", "grosser Glastisch", "620", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Lederstuhl"), "180",
+             QT_TRANSLATE_NOOP("MoebelNamen", "weisser Marmortisch"), "560", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Grosser Lederstuhl"), "260",
+             QT_TRANSLATE_NOOP("MoebelNamen", "dunkler Marmortisch"), "520", 4},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Special Modern Art"), "420",
+             QT_TRANSLATE_NOOP("MoebelNamen", "kleiner Glastisch"), "480", 2},
+            {QT_TRANSLATE_NOOP("MoebelNamen", "Transparent Arts"), "360",
+             QT_TRANSLATE_NOOP("MoebelNamen", "grosser Glastisch"), "620", 4},
         }},
     }};
     return table;

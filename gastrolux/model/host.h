@@ -3,6 +3,8 @@
 // implements it with the real screens; tests with a recorder.
 #pragma once
 
+#include "gastrolux/model/texte/allgemein.h"
+
 #include <QString>
 
 namespace gastrolux {
@@ -38,7 +40,7 @@ public:
     virtual void systemMeldung(const QString& text) { meldung(text); }
     /// The furnishing shop's small notice "Sie haben zuwenig Geld!" with its
     /// "OK": no sound, no darkened backdrop, and the clock keeps running.
-    virtual void zuwenigGeld() { meldung(QStringLiteral("Sie haben zuwenig Geld!")); }
+    virtual void zuwenigGeld() { meldung(texte::allgemein::zuwenigGeld()); }
     /// Plays a sound without waiting; a missing file plays nothing.
     virtual void sound(Sound) {}
 

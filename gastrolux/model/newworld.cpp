@@ -58,6 +58,8 @@ void erzeugeKursverlaeufe(GameState& s, RandomSource& r) {
     }
 }
 
+// The job stays German in the state and the savegame, whatever the player
+// reads (texte::personal::beruf translates it where it is shown).
 void bestimmeBerufUndGehalt(Angestellter& a) {
     if (a.Kochen > 64 || a.Servieren > 64) {
         if (a.Servieren < a.Kochen) {

@@ -1,5 +1,7 @@
 #include "gastrolux/model/oserror.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace gastrolux {
@@ -7,57 +9,76 @@ namespace gastrolux {
 QString systemFehlerText(int fehlernummer) {
     switch (fehlernummer) {
         case ENOSPC:
-            return QStringLiteral("Der Datenträger ist voll.");
+            return QCoreApplication::translate("DateifehlerTexte", "Der Datenträger ist voll.");
 #ifdef EDQUOT
         case EDQUOT:
-            return QStringLiteral("Der Ihnen zugeteilte Speicherplatz ist aufgebraucht.");
+            return QCoreApplication::translate(
+                "DateifehlerTexte", "Der Ihnen zugeteilte Speicherplatz ist aufgebraucht.");
 #endif
         case EFBIG:
-            return QStringLiteral("Die Datei wäre größer, als das Dateisystem erlaubt.");
+            return QCoreApplication::translate(
+                "DateifehlerTexte", "Die Datei wäre größer, als das Dateisystem erlaubt.");
         case EACCES:
         case EPERM:
-            return QStringLiteral("Die Berechtigung dafür fehlt.");
+            return QCoreApplication::translate("DateifehlerTexte", "Die Berechtigung dafür fehlt.");
         case EROFS:
-            return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Der Datenträger ist schreibgeschützt.");
         case ENOENT:
-            return QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Die Datei oder der Ordner ist nicht vorhanden.");
         case ENOTDIR:
-            return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Ein Teil des Pfades ist kein Ordner.");
         case EISDIR:
-            return QStringLiteral("An dieser Stelle liegt ein Ordner.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "An dieser Stelle liegt ein Ordner.");
         case EEXIST:
-            return QStringLiteral("Eine Datei dieses Namens ist schon vorhanden.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Eine Datei dieses Namens ist schon vorhanden.");
         case ENOTEMPTY:
-            return QStringLiteral("Der Ordner ist nicht leer.");
+            return QCoreApplication::translate("DateifehlerTexte", "Der Ordner ist nicht leer.");
         case ENAMETOOLONG:
-            return QStringLiteral("Der Name ist für das Dateisystem zu lang.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Der Name ist für das Dateisystem zu lang.");
         case ELOOP:
-            return QStringLiteral("Der Pfad führt über zu viele Verknüpfungen.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Der Pfad führt über zu viele Verknüpfungen.");
         case EMFILE:
         case ENFILE:
-            return QStringLiteral("Es sind zu viele Dateien gleichzeitig geöffnet.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Es sind zu viele Dateien gleichzeitig geöffnet.");
         case EIO:
-            return QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler.");
+            return QCoreApplication::translate(
+                "DateifehlerTexte", "Der Datenträger meldet einen Lese- oder Schreibfehler.");
         case ENOMEM:
-            return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Der Arbeitsspeicher reicht nicht aus.");
         case EBUSY:
         case ETXTBSY:
-            return QStringLiteral("Die Datei wird gerade anderweitig benutzt.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Die Datei wird gerade anderweitig benutzt.");
         case EXDEV:
-            return QStringLiteral("Die Datei liegt auf einem anderen Datenträger.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Die Datei liegt auf einem anderen Datenträger.");
         case EINVAL:
-            return QStringLiteral("Das Dateisystem lehnt den Namen oder den Vorgang ab.");
+            return QCoreApplication::translate(
+                "DateifehlerTexte", "Das Dateisystem lehnt den Namen oder den Vorgang ab.");
         case ENXIO:
         case ENODEV:
-            return QStringLiteral("Das Gerät ist nicht vorhanden.");
+            return QCoreApplication::translate("DateifehlerTexte",
+                                               "Das Gerät ist nicht vorhanden.");
 #ifdef ESTALE
         case ESTALE:
-            return QStringLiteral("Die Verbindung zum Netzlaufwerk ist verloren gegangen.");
+            return QCoreApplication::translate(
+                "DateifehlerTexte", "Die Verbindung zum Netzlaufwerk ist verloren gegangen.");
 #endif
         default:
             break;
     }
-    return QStringLiteral("Das Betriebssystem meldet den Fehler Nummer %1.").arg(fehlernummer);
+    return QCoreApplication::translate("DateifehlerTexte",
+                                       "Das Betriebssystem meldet den Fehler Nummer %1.")
+        .arg(QString::number(fehlernummer));
 }
 
 }  // namespace gastrolux

@@ -1,12 +1,13 @@
 #include "gastrolux/model/rules_advertising.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/werbung.h"
 
 namespace gastrolux {
 
 QString werbeLabelText(const GameState& s, int k) {
     const Werbeart& w = s.Werbearten[k];
-    return w.Name + QStringLiteral(", Kosten: ") + formatDollar(w.Kosten);
+    return texte::werbung::artMitKosten(texte::werbung::artName(w.Name), formatDollar(w.Kosten));
 }
 
 QStringList werbeFilialListe(const GameState& s) {
@@ -18,11 +19,11 @@ QStringList werbeFilialListe(const GameState& s) {
 }
 
 QString werbeVersucheText(const GameState& s) {
-    return QStringLiteral("Bisherige Werbeversuche: ") + QString::number(s.WerbeVersuche);
+    return texte::werbung::versuche(QString::number(s.WerbeVersuche));
 }
 
 QString werbeAusgabenText(const GameState& s) {
-    return QStringLiteral("Bisherige Werbeausgaben: ") + formatDollar(s.WerbeAusgaben);
+    return texte::werbung::ausgaben(formatDollar(s.WerbeAusgaben));
 }
 
 namespace {
@@ -31,14 +32,14 @@ namespace {
 double zieheErfolg(RandomSource& rnd, GameHost& host) {
     const int r = static_cast<int>(Int(static_cast<double>(rnd.Rnd()) * 10));
     if (r < 3) {
-        host.meldung(QStringLiteral("Die Werbekampagne lief großartig an."));
+        host.meldung(texte::werbung::grossartig());
         return 1.2;
     }
     if (r < 7) {
-        host.meldung(QStringLiteral("Die Werbekampagne lief gut an."));
+        host.meldung(texte::werbung::gut());
         return 1.0;
     }
-    host.meldung(QStringLiteral("Die Werbekampagne kam bei den Leuten nicht so gut an."));
+    host.meldung(texte::werbung::nichtSoGut());
     return 0.8;
 }
 
@@ -94,14 +95,12 @@ bool starteWerbekampagne(GameState& s, const WerbeAuswahl& auswahl, RandomSource
     // closes, and the gain goes to the branch that was chosen on the click.
     const int filiale = auswahl.filiale;
     if (eineFiliale && (filiale < 0 || filiale > s.FilialenAnzahl)) {
-        host.meldung(QStringLiteral(
-            "Wenn Sie für eine bestimmte Filiale werben wollen, müssen Sie eine Filiale wählen"));
+        host.meldung(texte::werbung::filialeWaehlen());
         return false;
     }
     const int k = auswahl.werbeart;
     if (k < 0 || k >= kWerbeartenAnzahl) {
-        host.meldung(
-            QStringLiteral("Sie müssen wählen welche Art von Werbung Sie betreiben wollen."));
+        host.meldung(texte::werbung::artWaehlen());
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "gastrolux/model/rules_bank.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/bank.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ int laufzeitMonate(int index) {
 }
 
 QString laufzeitName(int index) {
-    return QString::number(laufzeit(index).monate) + QStringLiteral(" Monate");
+    return texte::bank::laufzeit(laufzeit(index).monate);
 }
 
 double laufzeitZinsAngezeigt(int index) {
@@ -121,7 +122,7 @@ bool festgeldAnlegen(GameState& s, const BankWerte& w, GameHost& host) {
         return false;
     }
     if (w.festgeldBetrag > s.geld()) {
-        host.meldung(QStringLiteral("Sie haben nicht genug Geld"));
+        host.meldung(texte::bank::nichtGenugGeld());
         return false;
     }
     s.FestgeldWert = w.festgeldBetrag;
@@ -140,9 +141,7 @@ bool kreditAufnehmen(GameState& s, const BankWerte& w, GameHost& host) {
     }
     s.AnBankGezahlt = DynamicValue::number(0);
     s.KreditZins = DynamicValue::text(formatZahl(kreditZinsFuer(w.kreditBetrag)));
-    host.meldung(QStringLiteral("Sie haben einen Kredit in Höhe von ") +
-                 QString::number(w.kreditBetrag) +
-                 QStringLiteral(" $ augenommen! Sie sollten ihn möglichst schnell zurückzahlen."));
+    host.meldung(texte::bank::kreditAufgenommen(QString::number(w.kreditBetrag)));
     // The loan pays out in whole dollars: the cents of the balance are dropped.
     s.setGeld(Int(s.geld()) + w.kreditBetrag);
     s.KreditSumme += w.kreditBetrag;
@@ -155,7 +154,7 @@ bool kreditZurueckzahlen(GameState& s, const BankWerte& w, GameHost& host) {
         return false;
     }
     if (s.geld() - w.kreditBetrag < 0) {
-        host.meldung(QStringLiteral("Sie haben nicht genug Geld um den Kredit zurück zu zahlen!"));
+        host.meldung(texte::bank::nichtGenugGeldZumZurueckzahlen());
         return false;
     }
     s.setGeld(s.geld() - w.kreditBetrag);
@@ -243,12 +242,10 @@ FestgeldSeite festgeldSeite(const GameState& s, const BankWerte& w) {
     seite.zins = formatZahl(laufzeitZinsAngezeigt(w.festgeldLaufzeit)) + QStringLiteral(" %");
     if (festgeldLaeuft(s)) {
         seite.knoepfe = false;
-        seite.laufzeit =
-            QStringLiteral("Noch ") + QString::number(s.FestgeldMonate) + QStringLiteral(" Monate");
-        seite.status = QStringLiteral("Wert der angelegten Summe: ") +
-                       formatDollar(s.FestgeldWert) + QLatin1Char('\n') +
-                       QStringLiteral("Bisheriger Gewinn: ") +
-                       formatDollar(static_cast<double>(s.FestgeldWert) - w.festgeldBetrag);
+        seite.laufzeit = texte::bank::nochMonate(s.FestgeldMonate);
+        seite.status = texte::bank::festgeldStatus(
+            formatDollar(s.FestgeldWert),
+            formatDollar(static_cast<double>(s.FestgeldWert) - w.festgeldBetrag));
     } else {
         seite.laufzeit = laufzeitName(w.festgeldLaufzeit);
     }
@@ -264,20 +261,16 @@ KreditSeite kreditSeite(const GameState& s, const BankWerte& w) {
         seite.zins = formatZahl(s.KreditZins.toNumber()) + QStringLiteral(" %");
         seite.aufnehmen = false;
         seite.zurueckzahlen = true;
-        seite.status = QStringLiteral("Sie haben bisher ") +
-                       formatZahl(s.AnBankGezahlt.toNumber()) +
-                       QStringLiteral(" $ an die Bank gezahlt.");
+        seite.status = texte::bank::anBankGezahlt(formatZahl(s.AnBankGezahlt.toNumber()));
     }
     return seite;
 }
 
 BankSummen bankSummen(const GameState& s) {
     return {
-        QStringLiteral("Gesamte Summe ihrer Kreditaufnahmen: ") + formatDollar(s.KreditSumme),
-        QStringLiteral("Gesamter Verlust durch Kreditrückzahlungen: ") +
-            formatDollar(s.KreditVerlust),
-        QStringLiteral("Gesamte Summe ihrer angelegten Festgelder: ") +
-            formatDollar(s.FestgeldSumme),
+        texte::bank::kreditSumme(formatDollar(s.KreditSumme)),
+        texte::bank::kreditVerlust(formatDollar(s.KreditVerlust)),
+        texte::bank::festgeldSumme(formatDollar(s.FestgeldSumme)),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "gastrolux/model/rules_cheats.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/cheats.h"
 
 namespace gastrolux {
 
@@ -8,7 +9,7 @@ namespace {
 
 void geldDazu(GameState& s, double betrag, GameHost& host) {
     s.setGeld(s.geld() + betrag);
-    host.meldung(QStringLiteral("Sie haben mehr Geld!"));
+    host.meldung(texte::cheats::mehrGeld());
 }
 
 /// A doubled customer count that no longer fits the 16-bit field leaves the
@@ -16,18 +17,17 @@ void geldDazu(GameState& s, double betrag, GameHost& host) {
 void kundenVerdoppeln(GameState& s, GameHost& host) {
     Filiale& f = s.aktFiliale();
     if (speichere16(f.Kunden, 2.0 * f.Kunden)) {
-        host.meldung(QStringLiteral("Sie haben mehr Gäste!"));
+        host.meldung(texte::cheats::mehrGaeste());
         host.geaendert(Bereich::Filialen);
     } else {
-        host.meldung(QStringLiteral("Mehr Gäste passen nicht in diese Filiale!"));
+        host.meldung(texte::cheats::keineGaesteMehr());
     }
 }
 
 /// The penalty stops at 0 $. A player already in debt keeps his debt: setting
 /// the money to 0 there would turn the penalty into a gift.
 bool strafe(GameState& s, GameHost& host) {
-    host.meldung(
-        QStringLiteral("Das war ein Fehler! Der Cheat ist doch zu leicht. 5000 $ Strafe!"));
+    host.meldung(texte::cheats::strafe());
     const double vorher = s.geld();
     double neu = vorher - 5000;
     const bool schliessen = neu < 0;
@@ -43,7 +43,7 @@ bool strafe(GameState& s, GameHost& host) {
 bool cheatAusfuehren(GameState& s, const QString& eingabe, GameHost& host) {
     if (eingabe == QLatin1String("Crown our noble pot-washer!!")) {
         s.Bewerber[0].Name = QStringLiteral("Knorzel");
-        host.meldung(QStringLiteral("Sie kennen wohl Knorzel, oder?"));
+        host.meldung(texte::cheats::knorzel());
         host.geaendert(Bereich::Personal);
     } else if (eingabe == QLatin1String("Show me a vault full of ducats!!")) {
         geldDazu(s, 100000, host);
@@ -51,11 +51,9 @@ bool cheatAusfuehren(GameState& s, const QString& eingabe, GameHost& host) {
         geldDazu(s, 10000, host);
     } else if (eingabe == QLatin1String("Trim my purse")) {
         s.setGeld(s.geld() / 2);
-        host.meldung(QStringLiteral("Sie haben nur noch die Hälfte an Geld!"));
+        host.meldung(texte::cheats::halbesGeld());
     } else if (eingabe == QLatin1String("hello from the lab")) {
-        host.meldung(QStringLiteral(
-            "Greetings to Brutzel, the finest cook who ever set a test kitchen on fire! Come and "
-            "visit his web site at www.brutzel.example."));
+        host.meldung(texte::cheats::gruss());
     } else if (eingabe == QLatin1String("Long live our grand old cook!")) {
         Angestellter& b = s.Bewerber[0];
         b.Name = QStringLiteral("Zwirbler");
@@ -63,13 +61,13 @@ bool cheatAusfuehren(GameState& s, const QString& eingabe, GameHost& host) {
         b.Zuverlaessigkeit = 1;
         b.Kochen = 1;
         b.Servieren = 1;
-        host.meldung(QStringLiteral("Sie kennen wohl Zwirbi, oder?"));
+        host.meldung(texte::cheats::zwirbi());
         host.geaendert(Bereich::Personal);
     } else if (eingabe == QLatin1String("Fill all the seats")) {
         kundenVerdoppeln(s, host);
     } else if (eingabe == QLatin1String("Pack every table from dawn to dusk!")) {
         s.aktFiliale().Kunden = 4000;
-        host.meldung(QStringLiteral("Die Kundenzahl erhöht sich auf ca. 4000 pro Monat!"));
+        host.meldung(texte::cheats::kunden4000());
         host.geaendert(Bereich::Filialen);
     } else if (eingabe == QLatin1String("Moos")) {
         return strafe(s, host);

@@ -1,6 +1,7 @@
 #include "gastrolux/model/rules_furniture.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/einrichtung.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ int letzterArtikel(const MoebelKatalog& k) {
     return std::min<int>(k.Anzahl, kMaxKatalogArtikel - 1);
 }
 
+/// The entry as the savegame keeps it, in German whatever the player reads.
 QString eintrag(const MoebelKatalog& k, int i) {
     return k.Bezeichnung[i] + QStringLiteral(" (") + k.Preis[i] + QStringLiteral("$)");
 }
@@ -37,7 +39,8 @@ QStringList listeMoebel(GameState& s, Einkauf& e) {
     }
     const MoebelKatalog& k = katalog(s, *e.moebelWahl, e.stufe);
     for (int i = 0; i <= letzterArtikel(k); ++i) {
-        e.eintraege << eintrag(k, i);
+        e.eintraege << texte::einrichtung::eintrag(texte::einrichtung::moebelName(k.Bezeichnung[i]),
+                                                   k.Preis[i]);
     }
     return e.eintraege;
 }
@@ -67,14 +70,14 @@ bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host) {
     const int stufe = std::clamp(e.stufe, 0, kQualitaetsStufen - 1);
     if (!e.auswahl || !e.moebelWahl || *e.auswahl < 0 || *e.auswahl >= e.eintraege.size() ||
         *e.auswahl > letzterArtikel(katalog(s, *e.moebelWahl, stufe))) {
-        host.meldung(QStringLiteral("Sie müssen ein Möbelstück auswählen!"));
+        host.meldung(texte::einrichtung::auswaehlen());
         return false;
     }
     // Counts out of their range (only a damaged savegame has them) count as
     // full, so that no purchase writes outside the branch's arrays.
     const bool kaputt = f.TischAnzahl < 0 || f.StuhlAnzahl < 0;
     if (kaputt || f.TischAnzahl + f.StuhlAnzahl >= kMaxMoebelProFiliale) {
-        host.meldung(QStringLiteral("Sie können selbst mit Lager maximal 60 Möbelstücke kauften!"));
+        host.meldung(texte::einrichtung::hoechstens60());
         return false;
     }
     const bool stuhl = *e.moebelWahl == kMoebelWahlStuehle;
@@ -87,14 +90,12 @@ bool kaufeMoebel(GameState& s, const Einkauf& e, GameHost& host) {
         host.zuwenigGeld();
         return false;
     }
-    const QString& name = e.eintraege[i];
+    const QString name = eintrag(k, i);
     if (stuhl) {
         // At or above the seats: a loaded game may hold more chairs than
         // seats, and that must not let a further chair in either.
         if (f.StuhlAnzahl >= sitzplaetze(f)) {
-            host.meldung(QStringLiteral(
-                "Sie sollten bevor Sie Stühle kaufen erst einmal weitere Tische kaufen um Platz "
-                "für die Stühle zu haben!"));
+            host.meldung(texte::einrichtung::erstTische());
             return false;
         }
         Stuhl& neu = f.Stuehle[f.StuhlAnzahl];
@@ -151,7 +152,8 @@ namespace {
 
 template <typename Stueck>
 MoebelZeile zeile(const Stueck& m) {
-    return {m.Name, QString::number(m.Zustand), sternBreite(m.Qualitaet)};
+    return {texte::einrichtung::gespeicherterEintrag(m.Name), QString::number(m.Zustand),
+            sternBreite(m.Qualitaet)};
 }
 
 }  // namespace
@@ -159,9 +161,8 @@ MoebelZeile zeile(const Stueck& m) {
 MoebelUebersicht fillUp(const GameState& s, MoebelListe& liste) {
     const Filiale& f = s.aktFiliale();
     MoebelUebersicht u;
-    u.plaetzeText =
-        QStringLiteral("Plätze für Stühle an den Tischen:") + QString::number(sitzplaetze(f));
-    u.stuehleText = QStringLiteral("Anzahl Stühle: ") + QString::number(f.StuhlAnzahl);
+    u.plaetzeText = texte::einrichtung::plaetze(QString::number(sitzplaetze(f)));
+    u.stuehleText = texte::einrichtung::stuehle(QString::number(f.StuhlAnzahl));
     for (int i = 0; i < f.StuhlAnzahl && i < kMaxStuehle; ++i) {
         u.zeilen.push_back(zeile(f.Stuehle[i]));
     }
@@ -171,7 +172,7 @@ MoebelUebersicht fillUp(const GameState& s, MoebelListe& liste) {
     u.kosten = reparaturKosten(f);
     if (u.kosten != 0) {
         u.reparierenSichtbar = true;
-        u.kostenText = QStringLiteral("Reparaturkosten: ") + formatDollar(u.kosten);
+        u.kostenText = texte::einrichtung::reparaturKosten(formatDollar(u.kosten));
         liste.gemerkteKosten = u.kosten;
     }
     return u;
@@ -190,8 +191,7 @@ void reparieren(GameState& s, MoebelListe& liste, GameHost& host) {
     host.geaendert(Bereich::Moebel);
     const int kosten = liste.gemerkteKosten;
     s.setGeld(s.geld() - kosten);
-    host.meldung(QStringLiteral("Alle Möbel wurden für ") + QString::number(kosten) +
-                 QStringLiteral(" $ repariert"));
+    host.meldung(texte::einrichtung::repariert(QString::number(kosten)));
 }
 
 int scrolleHoch(int top) {

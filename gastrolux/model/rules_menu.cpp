@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/rules_warehouse.h"
+#include "gastrolux/model/texte/speisekarte.h"
 
 #include <QString>
 
@@ -43,19 +44,16 @@ RezeptHaken rezeptHaken(const GameState& s) {
 bool pruefeRezeptWahl(const GameState& s, const RezeptHaken& haken, GameHost& host) {
     const auto anzahl = std::count(haken.begin(), haken.end(), true);
     if (anzahl == 0) {
-        host.meldung(QStringLiteral("Sie müssen mindestens ein Rezept auswählen!"));
+        host.meldung(texte::speisekarte::mindestensEins());
         return false;
     }
     if (anzahl > kMaxGerichteOhneLager) {
         if (anzahl > kMaxGerichteMitLager) {
-            host.meldung(QStringLiteral(
-                "Sie können selbst mit Lager maximal 16 Rezepte auf ihrer Speisekarte haben."));
+            host.meldung(texte::speisekarte::hoechstens16());
             return false;
         }
         if (!hatLager(s, s.AktFiliale)) {
-            host.meldung(QStringLiteral(
-                "Sie haben mehr als 8 Rezepte ausgewählt. Ohne ihrer Filiale ein Lager zuzuweisen "
-                "können Sie maximal 8 Rezepte auf ihre Speisekarte setzen."));
+            host.meldung(texte::speisekarte::ohneLagerHoechstens8());
             return false;
         }
     }
@@ -73,7 +71,7 @@ bool rezeptWahlOk(const GameState& s, RezeptHaken& haken, GameHost& host) {
 QStringList rezeptNamen(const GameState& s) {
     QStringList namen;
     for (int r = 0; r < rezepte(s); ++r) {
-        namen << s.Rezepte[r].Name;
+        namen << texte::speisekarte::rezeptName(s.Rezepte[r].Name);
     }
     return namen;
 }
@@ -102,7 +100,8 @@ std::array<SpeisekartenZeile, kSpeisekartenZeilen> speisekartenZeilen(const Game
     const Filiale& f = s.aktFiliale();
     for (int i = 0; i < f.gerichte() && i < kSpeisekartenZeilen; ++i) {
         const Gericht& g = f.Gerichte[i];
-        zeilen[i] = {true, g.Name, formatDollar(g.Einkauf), formatDollar(g.Verkauf)};
+        zeilen[i] = {true, texte::speisekarte::rezeptName(g.Name), formatDollar(g.Einkauf),
+                     formatDollar(g.Verkauf)};
     }
     return zeilen;
 }
@@ -150,9 +149,7 @@ bool preisSenken(GameState& s, int zeile, GameHost& host) {
     // A price never goes below 0: a step that would cross it is refused, also
     // from a fraction such as 0,5 that only a savegame can hold.
     if (g->Verkauf - 1 < 0) {
-        host.meldung(QStringLiteral(
-            "Weniger als 0 $ können Sie nicht verlangen. Möchten Sie ihren Kunden etwa Geld "
-            "schenken??"));
+        host.meldung(texte::speisekarte::wenigerAlsNull());
         return false;
     }
     g->Verkauf -= 1;
@@ -167,7 +164,7 @@ bool preisErhoehen(GameState& s, int zeile, GameHost& host) {
     }
     // The test is "above 80", so one more step from 80 reaches 81.
     if (g->Verkauf > kHoechsterErhoehbarerPreis) {
-        host.meldung(QStringLiteral("Bei solch einem hohen Preis kauft doch keiner mehr was!"));
+        host.meldung(texte::speisekarte::zuTeuer());
         return false;
     }
     g->Verkauf += 1;
@@ -186,8 +183,7 @@ bool rezeptLoeschen(GameState& s, std::optional<int>& auswahl, GameHost& host) {
     // The mark belongs to the row, not the dish: after a branch switch it may
     // point past the end of a shorter menu.
     if (!auswahl || *auswahl < 0 || *auswahl >= f.gerichte()) {
-        host.meldung(
-            QStringLiteral("Sie müssen ein Rezept auswählen bevor Sie es löschen können!"));
+        host.meldung(texte::speisekarte::erstAuswaehlen());
         return false;
     }
     const int letzter = std::min<int>(f.GerichtAnzahl, kMaxGerichte) - 1;

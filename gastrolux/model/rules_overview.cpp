@@ -4,6 +4,7 @@
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/satisfaction.h"
 #include "gastrolux/model/staffcount.h"
+#include "gastrolux/model/texte/filiale.h"
 
 namespace gastrolux {
 
@@ -31,34 +32,33 @@ void uebersichtAktivieren(GameState& s) {
 UebersichtDaten uebersichtDaten(const GameState& s) {
     UebersichtDaten d;
     const Filiale& f = s.aktFiliale();
-    d.ueberschrift = QStringLiteral("Übersicht von ") + f.Name;
-    d.zufriedenheitUeberschrift = QStringLiteral("Zufriedenheit der Gäste von ") + f.Name;
+    d.ueberschrift = texte::filiale::ueberschrift(f.Name);
+    d.zufriedenheitUeberschrift = texte::filiale::zufriedenheitUeberschrift(f.Name);
 
     if (const int nr = hausDerFiliale(s); nr >= 0) {
         const Haus& h = s.Haeuser[nr];
         if (h.Miete != 0) {
-            d.miete = QStringLiteral("Miete: ") + formatDollar(h.Miete);
+            d.miete = texte::filiale::miete(formatDollar(h.Miete));
             d.nachtraeglichKaufen = true;
         } else {
-            d.miete = QStringLiteral("Sie haben diese Filiale gekauft");
+            d.miete = texte::filiale::gekauft();
         }
-        d.kaufpreis = QStringLiteral("Kaufpreis: ") + formatDollar(h.Kaufpreis);
+        d.kaufpreis = texte::filiale::kaufpreis(formatDollar(h.Kaufpreis));
     }
 
     const Besetzung b = zaehleBesetzung(f);
     const int service = b.service;
     const int koeche = b.koeche;
     const int aushilfen = b.aushilfen;
-    d.bedienungen = QString::number(service) + QStringLiteral(" Bedienung(en)");
-    d.koeche = QString::number(koeche) +
-               (koeche == 1 ? QStringLiteral(" Koch") : QStringLiteral(" Köche"));
-    d.aushilfen = QString::number(aushilfen) + QStringLiteral(" Aushilfe(n)");
+    d.bedienungen = texte::filiale::bedienungen(service);
+    d.koeche = texte::filiale::koeche(koeche);
+    d.aushilfen = texte::filiale::aushilfen(aushilfen);
 
     // Several warehouses may supply one branch; the last one in index order is named.
-    d.lager = QStringLiteral("Kein Lager zugeteilt");
+    d.lager = texte::filiale::keinLager();
     for (int k = 0; k <= s.LagerAnzahl && k < kMaxLager; ++k) {
         if (s.Lagerhaeuser[k].FilialeNr == s.AktFiliale) {
-            d.lager = QStringLiteral("Zugeteiltes Lager: ") + s.Lagerhaeuser[k].Name;
+            d.lager = texte::filiale::lager(s.Lagerhaeuser[k].Name);
         }
     }
 
@@ -67,9 +67,8 @@ UebersichtDaten uebersichtDaten(const GameState& s) {
     d.preise = zeile(s.ZufPreise[s.AktFiliale]);
     d.gesamt = zeile(uebersichtGesamt(s, s.AktFiliale));
 
-    d.gaeste = QStringLiteral("Gäste im letzten Monat : ") + QString::number(f.GaesteMonat);
-    d.einnahmen = QStringLiteral("Einnahmen im letzten Monat : ") + QString::number(f.Umsatz) +
-                  QStringLiteral("$");
+    d.gaeste = texte::filiale::gaeste(f.GaesteMonat);
+    d.einnahmen = texte::filiale::einnahmen(QString::number(f.Umsatz));
     return d;
 }
 
@@ -82,12 +81,12 @@ bool nachtraeglichKaufen(GameState& s, GameHost& host) {
     }
     Haus& h = s.Haeuser[nr];
     if (s.geld() - h.Kaufpreis < 0) {
-        host.meldung(QStringLiteral("Sie haben zuwenig Geld um die Filiale zu kaufen!"));
+        host.meldung(texte::filiale::zuwenigGeldZumKaufen());
         return false;
     }
     s.setGeld(s.geld() - h.Kaufpreis);
     h.Miete = 0;
-    host.meldung(QStringLiteral("Sie haben die Filiale gekauft"));
+    host.meldung(texte::filiale::gekauftMeldung());
     host.geaendert(Bereich::Filialen);
     return true;
 }

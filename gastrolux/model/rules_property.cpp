@@ -1,22 +1,14 @@
 #include "gastrolux/model/rules_property.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/allgemein.h"
+#include "gastrolux/model/texte/haus.h"
 
 #include <algorithm>
 
 namespace gastrolux {
 
 namespace {
-
-const QString kKeinAngebot = QStringLiteral(
-    "Zur Zeit wird kein Haus mehr zum Mieten oder Kaufen angeboten. Sie können nur noch mit "
-    "ihren bisherigen Filialen und Lagern arbeiten.");
-const QString kNichtMehrAngeboten =
-    QStringLiteral("Dieses Haus wird nicht mehr angeboten. Bitte klicken Sie erneut auf 'Suchen'.");
-const QString kMaxFilialenErreicht =
-    QStringLiteral("Sie können höchstens 100 Filialen besitzen. Eine weitere ist nicht möglich!");
-const QString kMaxLagerErreicht =
-    QStringLiteral("Sie können höchstens 100 Lager besitzen. Ein weiteres ist nicht möglich!");
 
 /// The shown house if it can still be taken; refuses with a notice otherwise.
 /// The list lives on the screen and may be stale (a game loaded over it), so
@@ -25,12 +17,12 @@ const QString kMaxLagerErreicht =
 std::optional<int16_t> angebotenesHaus(const GameState& s, const Angebote& a, GameHost& host) {
     const auto h = a.haus();
     if (!h) {
-        host.meldung(kKeinAngebot);
+        host.meldung(texte::haus::keinAngebot());
         return std::nullopt;
     }
     if (*h < 1 || *h > s.HausAnzahl || *h >= kMaxHaeuser ||
         s.Haeuser[*h].Angebot == kNichtAngeboten) {
-        host.meldung(kNichtMehrAngeboten);
+        host.meldung(texte::haus::nichtMehrAngeboten());
         return std::nullopt;
     }
     return h;
@@ -38,7 +30,7 @@ std::optional<int16_t> angebotenesHaus(const GameState& s, const Angebote& a, Ga
 
 bool platzFuerFiliale(const GameState& s, GameHost& host) {
     if (s.FilialenAnzahl + 1 >= kMaxFilialen) {
-        host.meldung(kMaxFilialenErreicht);
+        host.meldung(texte::haus::hoechstens100Filialen());
         return false;
     }
     return true;
@@ -46,7 +38,7 @@ bool platzFuerFiliale(const GameState& s, GameHost& host) {
 
 bool platzFuerLager(const GameState& s, GameHost& host) {
     if (s.LagerAnzahl + 1 >= kMaxLager) {
-        host.meldung(kMaxLagerErreicht);
+        host.meldung(texte::haus::hoechstens100Lager());
         return false;
     }
     return true;
@@ -101,13 +93,12 @@ int32_t lagerPreis(int32_t vollerPreis) {
 
 HausTexte hausTexte(const Haus& h, bool alsLager) {
     HausTexte t;
-    t.groesse = QStringLiteral("Grösse: ") +
-                (h.Angebot != 0 ? QStringLiteral("Gross") : QStringLiteral("Klein"));
-    t.kunden = QStringLiteral("Potenzielle Kunden: ") + QString::number(h.Kunden);
+    t.groesse = texte::haus::groesse(h.Angebot != 0);
+    t.kunden = texte::haus::kunden(QString::number(h.Kunden));
     const int32_t miete = alsLager ? lagerPreis(h.Miete) : h.Miete;
     const int32_t preis = alsLager ? lagerPreis(h.Kaufpreis) : h.Kaufpreis;
-    t.miete = QStringLiteral("Miete: ") + formatDollar(miete);
-    t.kaufpreis = QStringLiteral("Kaufpreis: ") + formatDollar(preis);
+    t.miete = texte::haus::miete(formatDollar(miete));
+    t.kaufpreis = texte::haus::kaufpreis(formatDollar(preis));
     return t;
 }
 
@@ -126,7 +117,7 @@ std::optional<int16_t> suchen(const GameState& s, Angebote& a, GameHost& host) {
     baueAngebote(s, a);
     a.alsLager = false;
     if (a.Angebote.empty()) {
-        host.meldung(kKeinAngebot);
+        host.meldung(texte::haus::keinAngebot());
         return std::nullopt;
     }
     return a.haus();
@@ -135,7 +126,7 @@ std::optional<int16_t> suchen(const GameState& s, Angebote& a, GameHost& host) {
 std::optional<int16_t> blaettereAngebot(Angebote& a, bool vorwaerts, GameHost& host) {
     a.alsLager = false;
     if (a.Angebote.empty()) {
-        host.meldung(kKeinAngebot);
+        host.meldung(texte::haus::keinAngebot());
         return std::nullopt;
     }
     if (vorwaerts) {
@@ -153,11 +144,11 @@ std::optional<int16_t> blaettereAngebot(Angebote& a, bool vorwaerts, GameHost& h
 }
 
 QString vorschlagRestaurantName(const GameState& s) {
-    return QStringLiteral("Filiale Nr. ") + QString::number(s.FilialenAnzahl + 2);
+    return texte::haus::filialeNr(QString::number(s.FilialenAnzahl + 2));
 }
 
 QString vorschlagLagerName(const GameState& s) {
-    return QStringLiteral("Lager Nr. ") + QString::number(s.LagerAnzahl + 2);
+    return texte::haus::lagerNr(QString::number(s.LagerAnzahl + 2));
 }
 
 HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialoge& dialoge) {
@@ -176,9 +167,7 @@ HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         // settlement ever charges it.
         s.Haeuser[*h].Angebot = kNichtAngeboten;
         baueAngebote(s, a);
-        host.meldung(QStringLiteral(
-            "Sie haben ein neues Lager gemietet. Sie können unter dem Menüpunk 'Lager zuweisen' "
-            "einer Filiale ihr Lager zuweisen."));
+        host.meldung(texte::haus::lagerGemietet());
         host.geaendert(Bereich::Lager);
         host.geaendert(Bereich::Haeuser);
         return HausErgebnis::LagerEroeffnet;
@@ -194,7 +183,7 @@ HausErgebnis mieten(GameState& s, Angebote& a, GameHost& host, const NamensDialo
     }
     // The fee is announced first and charged without a money test: renting
     // never fails for lack of money.
-    host.meldung(QStringLiteral("Sie müssen 2000$ für die Einrichtung der Küche zahlen."));
+    host.meldung(texte::haus::kuecheZahlen());
     s.setGeld(s.geld() - kKuechenGebuehr);
     neueFiliale(s, *name, *h);
     s.Haeuser[*h].Angebot = kNichtAngeboten;
@@ -217,7 +206,7 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         }
         const int32_t preis = lagerPreis(haus.Kaufpreis);
         if (s.geld() - preis < 0) {
-            host.meldung(QStringLiteral("Sie haben zuwenig Geld!"));
+            host.meldung(texte::allgemein::zuwenigGeld());
             return HausErgebnis::Abgelehnt;
         }
         // Paid before the name dialog, which cannot be cancelled.
@@ -228,9 +217,7 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         haus.Miete = 0;
         haus.Angebot = kNichtAngeboten;
         baueAngebote(s, a);
-        host.meldung(QStringLiteral(
-            "Sie haben ein neues Lager gekauft. Sie können unter dem Menüpunk 'Lager zuweisen' "
-            "einer Filiale ihr Lager zuweisen."));
+        host.meldung(texte::haus::lagerGekauft());
         host.geaendert(Bereich::Lager);
         host.geaendert(Bereich::Haeuser);
         return HausErgebnis::LagerEroeffnet;
@@ -240,7 +227,7 @@ HausErgebnis kaufen(GameState& s, Angebote& a, GameHost& host, const NamensDialo
         return HausErgebnis::Abgelehnt;
     }
     if (s.geld() - haus.Kaufpreis < 0) {
-        host.meldung(QStringLiteral("Sie haben zu wenig Geld um dieses Haus zu kaufen!"));
+        host.meldung(texte::haus::zuwenigGeldFuerHaus());
         return HausErgebnis::Abgelehnt;
     }
     host.stadtVerstecken();

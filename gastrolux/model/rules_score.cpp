@@ -1,6 +1,7 @@
 #include "gastrolux/model/rules_score.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/punkte.h"
 
 namespace gastrolux {
 
@@ -22,13 +23,12 @@ Firmenerfolg berechneFirmenerfolg(const GameState& s) {
 
 FirmenerfolgTexte firmenerfolgTexte(const Firmenerfolg& e) {
     return {
-        QStringLiteral("Anzahl Filialen: ") + QString::number(e.filialen),
-        QStringLiteral("Anzahl aller Angestellten: ") + QString::number(e.angestellte),
-        QStringLiteral("Anzahl aller Möbel: ") + QString::number(e.moebel),
-        QStringLiteral("Durchschnittliche Kundenzahl aller Filialen :") + QString::number(e.kunden),
-        QStringLiteral("Spielzeit: ") + QString::number(e.spielzeit) + QStringLiteral(" Jahre"),
-        QStringLiteral("Sie haben ") + QString::number(e.punkte) +
-            QStringLiteral(" Punkte erzielt!"),
+        texte::punkte::filialen(QString::number(e.filialen)),
+        texte::punkte::angestellte(QString::number(e.angestellte)),
+        texte::punkte::moebel(QString::number(e.moebel)),
+        texte::punkte::kunden(QString::number(e.kunden)),
+        texte::punkte::spielzeit(static_cast<int>(e.spielzeit)),
+        texte::punkte::erzielt(QString::number(e.punkte)),
     };
 }
 

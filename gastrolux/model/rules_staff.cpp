@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/balken.h"
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/personal.h"
 
 #include <algorithm>
 
@@ -15,12 +16,12 @@ int letzterBewerber(const GameState& s) {
     return std::min<int>(s.BewerberAnzahl, kMaxBewerber - 1);
 }
 
-WertZeile wertZeile(const char* beschriftung, int wert) {
-    return {QString::fromUtf8(beschriftung), QString::number(wert), balkenBreite(wert)};
+WertZeile wertZeile(const QString& beschriftung, int wert) {
+    return {beschriftung, QString::number(wert), balkenBreite(wert)};
 }
 
 QString alterText(int alter) {
-    return QString::number(alter) + QStringLiteral(" Jahre");
+    return texte::personal::alter(alter);
 }
 
 }  // namespace
@@ -29,19 +30,18 @@ BewerberAnzeige bewerberAnzeige(const GameState& s, int pos) {
     BewerberAnzeige a;
     if (!bewerberVerfuegbar(s) || pos < 0 || pos > letzterBewerber(s)) {
         a.leer = true;
-        a.hinweis = QStringLiteral(
-            "[Alle Bewerber auf dem Arbeitsmarkt sind bereits angestellt. Neue Bewerber gibt es "
-            "nicht.]");
+        a.hinweis = texte::personal::alleAngestellt();
         return a;
     }
     const Angestellter& b = s.Bewerber[pos];
     a.name = b.Name;
-    a.beruf = b.Beruf;
+    a.beruf = texte::personal::beruf(b.Beruf);
     a.alter = alterText(b.Alter);
-    a.gehalt = QStringLiteral("Gehaltsforderung: ") + formatDollar(b.Gehalt);
-    a.werte = {wertZeile("Intelligenz", b.Intelligenz),
-               wertZeile("Zuverlässigkeit", b.Zuverlaessigkeit), wertZeile("Kochen", b.Kochen),
-               wertZeile("Servieren", b.Servieren)};
+    a.gehalt = texte::personal::gehaltsforderung(formatDollar(b.Gehalt));
+    a.werte = {wertZeile(texte::personal::intelligenz(), b.Intelligenz),
+               wertZeile(texte::personal::zuverlaessigkeit(), b.Zuverlaessigkeit),
+               wertZeile(texte::personal::kochen(), b.Kochen),
+               wertZeile(texte::personal::servieren(), b.Servieren)};
     return a;
 }
 
@@ -51,18 +51,20 @@ PersonalAnzeige personalAnzeige(const GameState& s, int pos) {
     const int letzter = std::min<int>(f.AngestelltenAnzahl, kMaxAngestellte - 1);
     if (letzter < 0 || pos < 0 || pos > letzter) {
         a.leer = true;
-        a.hinweis = QStringLiteral("[Sie haben bisher noch keine Angestelleten]");
+        a.hinweis = texte::personal::nochKeineAngestellten();
         return a;
     }
     const Angestellter& m = f.Angestellte[pos];
     a.name = m.Name;
-    a.beruf = m.Beruf;
+    a.beruf = texte::personal::beruf(m.Beruf);
     a.alter = alterText(m.Alter);
-    a.gehalt = QStringLiteral("Gehalt: ") + formatDollar(m.Gehalt);
-    a.links = {wertZeile("Intelligenz", m.Intelligenz), wertZeile("Kochen", m.Kochen),
-               wertZeile("Motivation", m.Motivation)};
-    a.rechts = {wertZeile("Servieren", m.Servieren), wertZeile("Zufriedenheit", m.Zufriedenheit),
-                wertZeile("Zuverlässigkeit", m.Zuverlaessigkeit)};
+    a.gehalt = texte::personal::gehalt(formatDollar(m.Gehalt));
+    a.links = {wertZeile(texte::personal::intelligenz(), m.Intelligenz),
+               wertZeile(texte::personal::kochen(), m.Kochen),
+               wertZeile(texte::personal::motivation(), m.Motivation)};
+    a.rechts = {wertZeile(texte::personal::servieren(), m.Servieren),
+                wertZeile(texte::personal::zufriedenheit(), m.Zufriedenheit),
+                wertZeile(texte::personal::zuverlaessigkeit(), m.Zuverlaessigkeit)};
     return a;
 }
 
@@ -94,16 +96,13 @@ bool blaettereBewerber(const GameState& s, int& pos, bool vorwaerts) {
 
 bool anstellen(GameState& s, int& pos, GameHost& host) {
     if (pos < 0 || pos > letzterBewerber(s) || s.Bewerber[pos].Vergeben) {
-        host.meldung(bewerberVerfuegbar(s)
-                         ? QStringLiteral("Dieser Bewerber wurde bereits angestellt!")
-                         : QStringLiteral("Es gibt keine Bewerber mehr. Alle Bewerber auf dem "
-                                          "Arbeitsmarkt sind bereits angestellt!"));
+        host.meldung(bewerberVerfuegbar(s) ? texte::personal::bereitsAngestellt()
+                                           : texte::personal::keineBewerberMehr());
         return false;
     }
     Filiale& f = s.aktFiliale();
     if (f.AngestelltenAnzahl + 1 >= kMaxAngestellte) {
-        host.meldung(
-            QStringLiteral("Sie können in einer Filiale höchstens 200 Angestellte beschäftigen!"));
+        host.meldung(texte::personal::hoechstens200());
         return false;
     }
     Angestellter& b = s.Bewerber[pos];
@@ -121,7 +120,7 @@ bool anstellen(GameState& s, int& pos, GameHost& host) {
     neu.Zufriedenheit = kStartWert;
     neu.Motivation = kStartWert;
     b.Vergeben = true;
-    host.meldung(QStringLiteral("Sie haben ") + b.Name + QStringLiteral(" angestellt!"));
+    host.meldung(texte::personal::angestellt(b.Name));
     blaettereBewerber(s, pos, true);
     host.geaendert(Bereich::Personal);
     return true;
@@ -157,8 +156,7 @@ bool entlassen(GameState& s, int& pos, GameHost& host) {
     if (pos < 0 || pos > letzter) {
         return f.AngestelltenAnzahl >= 0;  // the cover panel leaves nobody to fire
     }
-    host.meldung(QStringLiteral("Sie haben ") + f.Angestellte[pos].Name +
-                 QStringLiteral(" gefeuert."));
+    host.meldung(texte::personal::gefeuert(f.Angestellte[pos].Name));
     for (int i = pos; i < letzter; ++i) {
         f.Angestellte[i] = f.Angestellte[i + 1];
     }

@@ -1,6 +1,7 @@
 #include "gastrolux/model/rules_stocks.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/aktien.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,8 +9,6 @@
 namespace gastrolux {
 
 namespace {
-
-const QString kEuro = QStringLiteral(" €");
 
 bool firmaGueltig(const GameState& s, int firma) {
     return firma >= 0 && firma <= s.AktienAnzahl;
@@ -76,17 +75,15 @@ AktienAnzeige aktienAnzeige(const GameState& s, const AktienSeite& seite) {
     } else if (seite.auswahl == AktienAuswahl::Posten && postenGueltig(s, seite.posten)) {
         const Aktienposten& p = s.Depot[seite.posten];
         firma = p.AktieNr;
-        anzeige.besitz =
-            QStringLiteral("Aktien der Firma in ihrem Besitz: ") + QString::number(p.Anzahl);
-        anzeige.einkauf = QStringLiteral("Einkaufspreis ") + zweiStellen(p.Kaufkurs) + kEuro;
+        anzeige.besitz = texte::aktien::besitz(QString::number(p.Anzahl));
+        anzeige.einkauf = texte::aktien::einkaufspreis(zweiStellen(p.Kaufkurs));
         anzeige.kaufen = false;
         anzeige.verkaufen = true;
     }
     if (firma >= 0) {
         anzeige.chartFirma = firma;
         anzeige.titel = s.Aktien[firma].Name;
-        anzeige.kurs =
-            QStringLiteral("Aktueller Kurs: ") + zweiStellen(kursHeute(s, firma)) + kEuro;
+        anzeige.kurs = texte::aktien::aktuellerKurs(zweiStellen(kursHeute(s, firma)));
     }
     return anzeige;
 }
@@ -115,30 +112,26 @@ QString aktienKostenText(const GameState& s, int firma, const QString& mengeText
     if (!menge || !firmaGueltig(s, firma)) {
         return QString();
     }
-    return QStringLiteral("Kosten: ") + formatZahl(Int(kursHeute(s, firma) * *menge)) + kEuro;
+    return texte::aktien::kosten(formatZahl(Int(kursHeute(s, firma) * *menge)));
 }
 
 bool aktienDialogBestaetigen(const QString& mengeText, GameHost& host) {
     if (aktienMenge(mengeText)) {
         return true;
     }
-    host.meldung(QStringLiteral("Ungültige Eingabe! Geben Sie eine Zahl ein!"));
+    host.meldung(texte::aktien::ungueltigeEingabe());
     return false;
 }
 
 bool aktienKaufen(GameState& s, AktienSeite& seite, GameHost& host, const MengenDialog& dialog) {
     if (seite.auswahl != AktienAuswahl::Firma || !firmaGueltig(s, seite.firma)) {
-        host.meldung(QStringLiteral(
-            "Wählen Sie zuerst unter „Sonstige Aktien“ die Firma, deren Aktien Sie kaufen "
-            "möchten."));
+        host.meldung(texte::aktien::erstFirmaWaehlen());
         return false;
     }
     // Checked before the dialog, so that nobody types a quantity for a lot that
     // has no room in the depot.
     if (s.DepotAnzahl + 1 >= kMaxDepot) {
-        host.meldung(QStringLiteral(
-            "Sie können höchstens 100 Aktienpakete besitzen. Verkaufen Sie zuerst andere "
-            "Aktien!"));
+        host.meldung(texte::aktien::hoechstens100Pakete());
         return false;
     }
 
@@ -158,7 +151,7 @@ bool aktienKaufen(GameState& s, AktienSeite& seite, GameHost& host, const Mengen
     const double kaufkurs = kursHeute(s, seite.firma);
     const double kosten = Int(kaufkurs * *anzahl);
     if (s.geld() - kosten < 0) {
-        host.meldung(QStringLiteral("Sie haben nicht genug Geld!"));
+        host.meldung(texte::aktien::nichtGenugGeld());
         return false;
     }
     // Share trades settle in whole dollars: the cents of the balance are dropped.
@@ -183,8 +176,7 @@ bool aktienVerkaufen(GameState& s, AktienSeite& seite, GameHost& host) {
     const int j = seite.posten;
     const Aktienposten& p = s.Depot[j];
     const double wert = kursHeute(s, p.AktieNr) * p.Anzahl;
-    host.meldung(QStringLiteral("Die Aktien wurden für ") + zweiStellen(wert) +
-                 QStringLiteral(" $ verkauft!"));
+    host.meldung(texte::aktien::verkauft(zweiStellen(wert)));
     s.setGeld(Int(Int(s.geld()) + wert));
 
     for (int i = j; i < s.DepotAnzahl; ++i) {

@@ -1,5 +1,7 @@
 #include "gastrolux/model/rules_warehouse.h"
 
+#include "gastrolux/model/texte/lager.h"
+
 #include <algorithm>
 
 namespace gastrolux {
@@ -17,7 +19,7 @@ int gelisteteLager(const GameState& s) {
 LagerUebersicht lagerUebersicht(const GameState& s) {
     LagerUebersicht u;
     u.hinweisSichtbar = s.LagerAnzahl == -1;
-    QStringList eintraege{QStringLiteral("[nicht ausgewählt]")};
+    QStringList eintraege{texte::lager::nichtAusgewaehlt()};
     const int letzteFiliale = std::min<int>(s.FilialenAnzahl, kMaxFilialen - 1);
     for (int f = 0; f <= letzteFiliale; ++f) {
         eintraege << s.Filialen[f].Name;
@@ -45,9 +47,7 @@ void waehleLagerFiliale(GameState& s, const std::vector<int>& auswahl, GameHost&
     }
     host.geaendert(Bereich::Lager);
     if (s.LagerAnzahl + 1 > kLagerZeilen) {
-        host.systemMeldung(QStringLiteral(
-            "Sie haben die maximale Anzahl Lager erreicht. Sie sind ein echter Gastrolux! 5000$ "
-            "Extrabelohnung!"));
+        host.systemMeldung(texte::lager::maximumErreicht());
         s.setGeld(s.geld() + kSammlerBonus);
     }
 }

@@ -1,5 +1,6 @@
 // The writer of the savegame lines, driven by the layout walk the reader shares.
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/texte/spielstand.h"
 
 #include "gastrolux/model/cp1252.h"
 #include "gastrolux/model/dynamicvalue.h"
@@ -45,13 +46,13 @@ public:
     void datum(const QDate& v) {
         const QString t = formatDatum(v);
         if (!parseDatum(t)) {
-            unlesbar(QStringLiteral("ist kein gültiges Datum"));
+            unlesbar(texte::spielstand::keinGueltigesDatum());
         }
         zeile(t);
     }
     void geld(const GameState& s) {
         if (!parseZahl(s.geldText())) {
-            unlesbar(QStringLiteral("ist kein Geldbetrag"));
+            unlesbar(texte::spielstand::keinGeldbetrag());
         }
         zeile(s.geldText());
     }
@@ -90,16 +91,13 @@ private:
     // only a game loaded from a file at that limit can get past it.)
     void endlich(double v) {
         if (!std::isfinite(v)) {
-            unlesbar(QStringLiteral("ist keine endliche Zahl"));
+            unlesbar(texte::spielstand::keineEndlicheZahl());
         }
     }
 
     void unlesbar(const QString& was) {
         if (ok()) {
-            fehler_ = QStringLiteral(
-                          "Der Spielstand kann nicht gespeichert werden: Der Wert für Zeile %1 %2.")
-                          .arg(zeilen_ + 1)
-                          .arg(was);
+            fehler_ = texte::spielstand::wertUnlesbar(zeilen_ + 1, was);
         }
     }
 
@@ -109,13 +107,7 @@ private:
         }
         if (v < min || v > max) {
             // A file with this value could not be read back; better no file.
-            fehler_ = QStringLiteral(
-                          "Der Spielstand kann nicht gespeichert werden: Der Wert %1 für Zeile %2 "
-                          "liegt außerhalb von %3 bis %4.")
-                          .arg(v)
-                          .arg(zeilen_ + 1)
-                          .arg(min)
-                          .arg(max);
+            fehler_ = texte::spielstand::wertAusserhalb(v, zeilen_ + 1, min, max);
             return false;
         }
         ganzzahl(v);
@@ -176,10 +168,8 @@ private:
 
 QString zuGross(const QString& dateiName, qint64 bytes) {
     constexpr double kMB = 1024.0 * 1024.0;
-    return QStringLiteral(
-               "Der Spielstand „%1“ ist mit %2 MB zu groß; ein Spielstand hat höchstens %3 MB.")
-        .arg(dateiName, QString::number(std::ceil(bytes / kMB), 'f', 0),
-             QString::number(kMaxDateiGroesse / kMB, 'f', 0));
+    return texte::spielstand::zuGross(dateiName, QString::number(std::ceil(bytes / kMB), 'f', 0),
+                                      QString::number(kMaxDateiGroesse / kMB, 'f', 0));
 }
 
 std::optional<QByteArray> kodiere(const GameState& s, QString& fehler) {

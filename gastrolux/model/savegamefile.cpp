@@ -3,6 +3,7 @@
 // POSIX calls, so that every failure comes with its errno and the player reads
 // its reason in German.
 #include "gastrolux/model/savegamefile.h"
+#include "gastrolux/model/texte/spielstand.h"
 
 #include "gastrolux/model/oserror.h"
 #include "gastrolux/model/savegame.h"
@@ -206,11 +207,10 @@ QString dateiIn(const QString& ordner, const QString& name) {
 
 std::optional<QString> pruefeName(const QString& name) {
     if (name.trimmed().isEmpty()) {
-        return QStringLiteral("Bitte geben Sie einen Namen für den Spielstand ein.");
+        return texte::spielstand::nameFehlt();
     }
     if (name.size() > kMaxNamensLaenge) {
-        return QStringLiteral("Der Name ist zu lang: Er darf höchstens %1 Zeichen haben.")
-            .arg(kMaxNamensLaenge);
+        return texte::spielstand::nameZuLang(kMaxNamensLaenge);
     }
     // The name becomes part of a path: it must not lead out of the save folder
     // or use a character that some file system refuses.
@@ -222,37 +222,31 @@ std::optional<QString> pruefeName(const QString& name) {
             zeichen = QChar::surrogateToUcs4(c, name[++i]);
         } else if (c.isSurrogate()) {
             // Half a character: the file system would store something else.
-            return QStringLiteral("Der Name enthält ein ungültiges Zeichen.");
+            return texte::spielstand::nameUngueltigesZeichen();
         }
         if (kVerboten.contains(c)) {
-            return QStringLiteral(
-                "Der Name darf keines der Zeichen \\ / : * ? \" < > | enthalten.");
+            return texte::spielstand::nameVerboteneZeichen();
         }
         if (QChar::category(zeichen) == QChar::Other_Control) {
-            return QStringLiteral("Der Name darf keine Steuerzeichen enthalten.");
+            return texte::spielstand::nameSteuerzeichen();
         }
         if (istUnsichtbar(zeichen)) {
-            return QStringLiteral(
-                "Der Name darf keine unsichtbaren oder die Schreibrichtung ändernden Zeichen "
-                "enthalten.");
+            return texte::spielstand::nameUnsichtbar();
         }
     }
     if (name.contains(QStringLiteral(".."))) {
-        return QStringLiteral("Der Name darf nicht „..“ enthalten.");
+        return texte::spielstand::namePunktPunkt();
     }
     // A leading dot hides the file on Linux and macOS: it would be missing from the list.
     if (name.startsWith(QLatin1Char('.'))) {
-        return QStringLiteral("Der Name darf nicht mit einem Punkt beginnen.");
+        return texte::spielstand::namePunktVorn();
     }
     // Windows drops a trailing dot or blank, so the file would carry another name.
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
-        return QStringLiteral("Der Name darf nicht mit einem Punkt oder Leerzeichen enden.");
+        return texte::spielstand::namePunktHinten();
     }
     if (istGeraetename(name)) {
-        return QStringLiteral(
-                   "„%1“ ist unter Windows ein Gerätename und kann nicht als Name "
-                   "eines Spielstands dienen.")
-            .arg(name);
+        return texte::spielstand::nameGeraet(name);
     }
     return std::nullopt;
 }
@@ -355,18 +349,17 @@ bool speichere(const GameState& s, const QString& ordner, const QString& name, Q
     if (!f) {
         return true;
     }
-    fehler = schreibFehlerText(
-        *f, ordner, QStringLiteral("Der Spielstand „%1“ kann nicht gespeichert werden").arg(datei));
+    fehler = schreibFehlerText(*f, ordner, texte::spielstand::nichtGespeichert(datei));
     return false;
 }
 
 QString schreibFehlerText(const Schreibfehler& f, const QString& ordner,
                           const QString& dateiNicht) {
     if (f.ordner) {
-        return QStringLiteral("Der Ordner „%1“ für die Spielstände kann nicht angelegt werden: %2")
-            .arg(QDir::toNativeSeparators(ordner), systemFehlerText(f.nummer));
+        return texte::spielstand::ordnerNichtAngelegt(QDir::toNativeSeparators(ordner),
+                                                      systemFehlerText(f.nummer));
     }
-    return dateiNicht + QStringLiteral(": ") + systemFehlerText(f.nummer);
+    return texte::spielstand::mitGrund(dateiNicht, systemFehlerText(f.nummer));
 }
 
 QString autosaveName() {
@@ -462,15 +455,11 @@ std::optional<QString> leseDatei(const QString& pfad, QByteArray& inhalt) {
     const QString name = QFileInfo(pfad).fileName();
     switch (f->art) {
         case Lesefehler::Oeffnen:
-            return QStringLiteral("Der Spielstand „%1“ kann nicht geöffnet werden: %2")
-                .arg(name, systemFehlerText(f->nummer));
+            return texte::spielstand::nichtGeoeffnet(name, systemFehlerText(f->nummer));
         case Lesefehler::Lesen:
-            return QStringLiteral("Der Spielstand „%1“ kann nicht gelesen werden: %2")
-                .arg(name, systemFehlerText(f->nummer));
+            return texte::spielstand::nichtGelesen(name, systemFehlerText(f->nummer));
         case Lesefehler::KeineDatei:
-            return QStringLiteral(
-                       "Der Spielstand „%1“ ist keine gewöhnliche Datei und wird nicht gelesen.")
-                .arg(name);
+            return texte::spielstand::keineDatei(name);
         case Lesefehler::ZuGross:
             break;
     }

@@ -5,6 +5,7 @@
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegamelayout.h"
+#include "gastrolux/model/texte/spielstand.h"
 
 #include <QFileInfo>
 
@@ -136,17 +137,17 @@ BlickTexte blickTexte(const Blick& b) {
     BlickTexte t;
     if (!b.kopf) {
         t.beschaedigt = true;
-        t.zustand = QStringLiteral("beschädigt");
+        t.zustand = texte::spielstand::zustandBeschaedigt();
         t.grund = b.fehler;
         return t;
     }
-    t.datum = QStringLiteral("Spieldatum: ") + formatDatum(b.kopf->datum);
-    t.geld = QStringLiteral("Geld: ") + b.kopf->geld + QStringLiteral(" $");
-    t.filialen = QStringLiteral("Filialen: ") + QString::number(b.kopf->filialen);
+    t.datum = texte::spielstand::spieldatum(formatDatum(b.kopf->datum));
+    t.geld = texte::spielstand::geld(b.kopf->geld);
+    t.filialen = texte::spielstand::filialen(QString::number(b.kopf->filialen));
     if (b.geschrieben.isValid()) {
-        t.geschrieben = QStringLiteral("Gespeichert am %1 um %2 Uhr")
-                            .arg(formatDatum(b.geschrieben.date()),
-                                 b.geschrieben.time().toString(QStringLiteral("HH:mm")));
+        t.geschrieben = texte::spielstand::gespeichertAm(
+            formatDatum(b.geschrieben.date()),
+            b.geschrieben.time().toString(QStringLiteral("HH:mm")));
     }
     return t;
 }

@@ -4,6 +4,7 @@
 // walk hand them to the game. A broken file so costs no copy of the game and
 // leaves it as it was.
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/texte/spielstand.h"
 
 #include "gastrolux/model/cp1252.h"
 #include "gastrolux/model/dynamicvalue.h"
@@ -139,7 +140,7 @@ public:
                 w_.zahlen.push_back(*v);
             }
         } else {
-            beschaedigt(z, QStringLiteral("ist keine Zahl"));
+            beschaedigt(z, texte::spielstand::keineZahl());
         }
     }
     void text(const QString&) {
@@ -148,8 +149,7 @@ public:
             return;
         }
         if (z.size() > kMaxTextLaenge) {
-            beschaedigt(z,
-                        QStringLiteral("ist als Text länger als %1 Zeichen").arg(kMaxTextLaenge));
+            beschaedigt(z, texte::spielstand::textZuLang(kMaxTextLaenge));
             return;
         }
         w_.texte.push_back(dekodiereCp1252(z));
@@ -165,7 +165,7 @@ public:
         } else if (t.compare("False", Qt::CaseInsensitive) == 0) {
             w_.flags.push_back(false);
         } else {
-            beschaedigt(z, QStringLiteral("ist weder „True“ noch „False“"));
+            beschaedigt(z, texte::spielstand::wederTrueNochFalse());
         }
     }
     void datum(const QDate&) {
@@ -175,12 +175,12 @@ public:
         }
         if (const auto d = parseDatum(dekodiereCp1252(z))) {
             if (d->year() > kSpaetestesJahr) {
-                beschaedigt(z, QStringLiteral("liegt nach dem 31.12.%1").arg(kSpaetestesJahr));
+                beschaedigt(z, texte::spielstand::nachDemJahr(kSpaetestesJahr));
                 return;
             }
             w_.datum = *d;
         } else {
-            beschaedigt(z, QStringLiteral("ist kein Datum"));
+            beschaedigt(z, texte::spielstand::keinDatum());
         }
     }
     void geld(const GameState&) {
@@ -192,7 +192,7 @@ public:
         QString text = dekodiereCp1252(z);
         const auto v = parseZahl(text);
         if (!v) {
-            beschaedigt(z, QStringLiteral("ist kein Geldbetrag"));
+            beschaedigt(z, texte::spielstand::keinGeldbetrag());
         } else if (imBereich(z, *v)) {
             w_.geld = std::move(text);
         }
@@ -240,9 +240,7 @@ public:
             return;
         }
         if (v < min || v > max) {
-            beschaedigt(z, QStringLiteral("verweist auf einen Eintrag außerhalb von %1 bis %2")
-                               .arg(min)
-                               .arg(max));
+            beschaedigt(z, texte::spielstand::verweistAusserhalb(min, max));
             return;
         }
         w_.ganz.push_back(static_cast<int32_t>(v));
@@ -263,11 +261,7 @@ private:
             return false;
         }
         if (!zeilen_.next(z)) {
-            fehler_ = QStringLiteral(
-                          "Der Spielstand „%1“ ist unvollständig: Die Datei endet nach Zeile %2, "
-                          "vor der Endmarke „ENDOFFILE“.")
-                          .arg(datei_)
-                          .arg(zeilen_.count());
+            fehler_ = texte::spielstand::unvollstaendig(datei_, zeilen_.count());
             return false;
         }
         return true;
@@ -280,7 +274,7 @@ private:
             return false;
         }
         if (z.size() > kMaxZahlZeile) {
-            beschaedigt(z, QStringLiteral("ist für eine Zahl zu lang"));
+            beschaedigt(z, texte::spielstand::zuLangFuerZahl());
             return false;
         }
         return true;
@@ -291,9 +285,8 @@ private:
         if (std::fabs(v) <= kGroessterBetrag) {
             return true;
         }
-        beschaedigt(z, QStringLiteral("passt nicht in den Bereich %1 bis %2")
-                           .arg(static_cast<qint64>(-kGroessterBetrag))
-                           .arg(static_cast<qint64>(kGroessterBetrag)));
+        beschaedigt(z, texte::spielstand::ausserhalbBereich(static_cast<qint64>(-kGroessterBetrag),
+                                                            static_cast<qint64>(kGroessterBetrag)));
         return false;
     }
 
@@ -304,18 +297,17 @@ private:
 
     bool ganzAus(QByteArrayView z, double& w, double min, double max) {
         if (z.size() > kMaxZahlZeile) {
-            beschaedigt(z, QStringLiteral("ist für eine Zahl zu lang"));
+            beschaedigt(z, texte::spielstand::zuLangFuerZahl());
             return false;
         }
         const auto v = leseGanzzahl(z);
         if (!v) {
-            beschaedigt(z, QStringLiteral("ist keine ganze Zahl"));
+            beschaedigt(z, texte::spielstand::keineGanzeZahl());
             return false;
         }
         if (*v < min || *v > max) {
-            beschaedigt(z, QStringLiteral("passt nicht in den Bereich %1 bis %2")
-                               .arg(static_cast<qint64>(min))
-                               .arg(static_cast<qint64>(max)));
+            beschaedigt(z, texte::spielstand::ausserhalbBereich(static_cast<qint64>(min),
+                                                                static_cast<qint64>(max)));
             return false;
         }
         w = *v;
@@ -334,8 +326,7 @@ private:
     std::optional<int> pruefeAnzahl(QByteArrayView z, double w, int kapazitaet) {
         if (w < -1 || w > kapazitaet - 1) {
             // Trusting it would read past the end of the array.
-            beschaedigt(
-                z, QStringLiteral("ist als Anzahl außerhalb von -1 bis %1").arg(kapazitaet - 1));
+            beschaedigt(z, texte::spielstand::anzahlAusserhalb(kapazitaet - 1));
             return std::nullopt;
         }
         const int n = static_cast<int>(w);
@@ -344,10 +335,7 @@ private:
     }
 
     void beschaedigt(QByteArrayView z, const QString& was) {
-        fehler_ = QStringLiteral("Der Spielstand „%1“ ist beschädigt: Zeile %2 („%3“) %4.")
-                      .arg(datei_)
-                      .arg(zeilen_.count())
-                      .arg(zitat(z), was);
+        fehler_ = texte::spielstand::beschaedigt(datei_, zeilen_.count(), zitat(z), was);
     }
 
     LineReader zeilen_;

@@ -1,6 +1,7 @@
 #include "gastrolux/model/trends.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/speisekarte.h"
 
 namespace gastrolux {
 
@@ -65,9 +66,9 @@ TrendListen trendListen(const GameState& s) {
     TrendListen l;
     for (int i = 0; i < s.RezepteAnzahl; ++i) {
         if (s.Rezepte[i].Trend == kIn) {
-            l.in << s.Rezepte[i].Name;
+            l.in << texte::speisekarte::rezeptName(s.Rezepte[i].Name);
         } else if (s.Rezepte[i].Trend == kOut) {
-            l.out << s.Rezepte[i].Name;
+            l.out << texte::speisekarte::rezeptName(s.Rezepte[i].Name);
         }
     }
     return l;

@@ -1,6 +1,7 @@
 #include "gastrolux/model/verlaufansicht.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/model/texte/verlauf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,6 @@ namespace {
 
 constexpr double kKeinWert = std::numeric_limits<double>::quiet_NaN();
 
-const char* const kMonatsnamen[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-
 /// The text of a mark at `wert`, for marks `schritt` apart: large amounts in
 /// thousands or millions, so that the axis stays narrow.
 QString markenText(double wert, double schritt, const QString& einheit) {
@@ -22,9 +20,9 @@ QString markenText(double wert, double schritt, const QString& einheit) {
     if (wert == 0) {
         t = QStringLiteral("0");
     } else if (schritt >= 1e6) {
-        t = formatZahl(wert / 1e6) + QStringLiteral(" Mio.");
+        t = texte::verlauf::millionen(formatZahl(wert / 1e6));
     } else if (schritt >= 1e3) {
-        t = formatZahl(wert / 1e3) + QStringLiteral(" Tsd.");
+        t = texte::verlauf::tausend(formatZahl(wert / 1e3));
     } else {
         t = formatZahl(wert);
     }
@@ -86,7 +84,7 @@ std::vector<VerlaufMarke> verlaufMarken(double& min, double& max, const QString&
 
 VerlaufAnsicht verlaufAnsicht(const GameState& s, int auswahl) {
     VerlaufAnsicht a;
-    a.auswahl << QStringLiteral("Kette");
+    a.auswahl << texte::verlauf::kette();
     const int filialen = std::clamp(s.FilialenAnzahl + 1, 0, kMaxFilialen);
     for (int i = 0; i < filialen; ++i) {
         a.auswahl << s.Filialen[i].Name;
@@ -95,32 +93,30 @@ VerlaufAnsicht verlaufAnsicht(const GameState& s, int auswahl) {
         auswahl = 0;
     }
     const int filiale = auswahl - 1;
-    a.ueberschrift = filiale < 0
-                         ? QStringLiteral("Verlauf der Kette")
-                         : QStringLiteral("Verlauf der Filiale „%1“").arg(a.auswahl[auswahl]);
+    a.ueberschrift = filiale < 0 ? texte::verlauf::verlaufKette()
+                                 : texte::verlauf::verlaufFiliale(a.auswahl[auswahl]);
 
     const auto& alle = s.verlauf.monate();
     const size_t n = std::min(alle.size(), size_t(kVerlaufMonate));
     const auto erster = alle.end() - std::ptrdiff_t(n);
     if (n == 0) {
-        a.leer = QStringLiteral(
-            "Noch ist kein Monat abgerechnet. Nach jeder Abrechnung kommt hier ein Monat hinzu.");
+        a.leer = texte::verlauf::nochKeinMonat();
     }
 
-    VerlaufReihe geld{QStringLiteral("Geld"), VerlaufReihe::Farbe::Gelb, false, {}};
-    VerlaufReihe einnahmen{QStringLiteral("Einnahmen"), VerlaufReihe::Farbe::Gruen, false, {}};
-    VerlaufReihe kosten{QStringLiteral("Kosten"), VerlaufReihe::Farbe::Rot, false, {}};
+    VerlaufReihe geld{texte::verlauf::geld(), VerlaufReihe::Farbe::Gelb, false, {}};
+    VerlaufReihe einnahmen{texte::verlauf::einnahmen(), VerlaufReihe::Farbe::Gruen, false, {}};
+    VerlaufReihe kosten{texte::verlauf::kosten(), VerlaufReihe::Farbe::Rot, false, {}};
     VerlaufReihe ergebnis{
-        filiale < 0 ? QStringLiteral("Ergebnis") : QStringLiteral("Ergebnis vor Steuern"),
+        filiale < 0 ? texte::verlauf::ergebnis() : texte::verlauf::ergebnisVorSteuern(),
         VerlaufReihe::Farbe::Gelb,
         false,
         {}};
-    VerlaufReihe gaeste{QStringLiteral("Gäste"), VerlaufReihe::Farbe::Blau, true, {}};
-    VerlaufReihe zufrieden{QStringLiteral("Zufriedenheit"), VerlaufReihe::Farbe::Gruen, false, {}};
+    VerlaufReihe gaeste{texte::verlauf::gaeste(), VerlaufReihe::Farbe::Blau, true, {}};
+    VerlaufReihe zufrieden{texte::verlauf::zufriedenheit(), VerlaufReihe::Farbe::Gruen, false, {}};
     auto zufriedenheit = [](double z) { return z < 0 ? kKeinWert : z; };
     for (auto it = erster; it != alle.end(); ++it) {
         const VerlaufMonat& m = *it;
-        a.monate << QString::fromUtf8(kMonatsnamen[m.monat.month() - 1]);
+        a.monate << texte::verlauf::monatKurz(m.monat.month());
         a.monatsNummern.push_back(m.monat.month());
         a.jahre << QString::number(m.monat.year());
         geld.werte.push_back(m.geld);
@@ -152,15 +148,15 @@ VerlaufAnsicht verlaufAnsicht(const GameState& s, int auswahl) {
         return t;
     };
     const QString dollar = QStringLiteral("$");
-    VerlaufTafel t1 = tafel(filiale < 0 ? QStringLiteral("Geld") : QStringLiteral("Geld der Kette"),
+    VerlaufTafel t1 = tafel(filiale < 0 ? texte::verlauf::geld() : texte::verlauf::geldDerKette(),
                             {std::move(geld)});
     achse(t1, dollar, false);
-    VerlaufTafel t2 = tafel(QStringLiteral("Einnahmen, Kosten und Ergebnis"),
+    VerlaufTafel t2 = tafel(texte::verlauf::einnahmenKostenErgebnis(),
                             {std::move(einnahmen), std::move(kosten), std::move(ergebnis)});
     achse(t2, dollar, true);
-    VerlaufTafel t3 = tafel(QStringLiteral("Gäste im Monat"), {std::move(gaeste)});
+    VerlaufTafel t3 = tafel(texte::verlauf::gaesteImMonat(), {std::move(gaeste)});
     achse(t3, QString(), true);
-    VerlaufTafel t4 = tafel(QStringLiteral("Zufriedenheit der Gäste"), {std::move(zufrieden)});
+    VerlaufTafel t4 = tafel(texte::verlauf::zufriedenheitDerGaeste(), {std::move(zufrieden)});
     t4.unten = 0;
     t4.oben = 100;
     for (int w = 0; w <= 100; w += 25) {

@@ -6,6 +6,7 @@
 #include "gastrolux/model/oserror.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegamefile.h"
+#include "gastrolux/model/texte/verlauf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ public:
     bool naechste(QList<QByteArrayView>& woerter) {
         QByteArrayView z;
         if (!zeilen_.next(z)) {
-            fehler(QStringLiteral("Die Datei endet vor der Zeile „Ende“."));
+            fehler(texte::verlauf::endetVorEnde());
             return false;
         }
         woerter.clear();
@@ -83,12 +84,12 @@ public:
     }
 
     bool falsch() {
-        fehler(QStringLiteral("Zeile %1 ist nicht zu lesen.").arg(zeilen_.count()));
+        fehler(texte::verlauf::zeileNichtZuLesen(zeilen_.count()));
         return false;
     }
     void fehler(const QString& was) {
         if (fehler_.isEmpty()) {
-            fehler_ = QStringLiteral("Der Verlauf „%1“ wird nicht gezeigt: %2").arg(datei_, was);
+            fehler_ = texte::verlauf::nichtGezeigt(datei_, was);
         }
     }
     const QString& fehler() const { return fehler_; }
@@ -141,19 +142,17 @@ std::optional<QString> dekodiere(QByteArrayView inhalt, const QString& dateiName
     Leser l(inhalt, dateiName);
     QList<QByteArrayView> w;
     if (!l.naechste(w) || w.size() != 2 || w[0] != kKopf) {
-        l.fehler(QStringLiteral("Die Datei ist keine Verlaufsdatei des Gastrolux."));
+        l.fehler(texte::verlauf::keineVerlaufsdatei());
         return l.fehler();
     }
     bool zahlOk = false;
     const int version = w[1].toByteArray().toInt(&zahlOk);
     if (!zahlOk || version < 1) {
-        l.fehler(QStringLiteral("Die Datei ist keine Verlaufsdatei des Gastrolux."));
+        l.fehler(texte::verlauf::keineVerlaufsdatei());
         return l.fehler();
     }
     if (version > kVersion) {
-        l.fehler(QStringLiteral("Die Datei hat die Fassung %1, dieses Spiel liest bis Fassung %2.")
-                     .arg(version)
-                     .arg(kVersion));
+        l.fehler(texte::verlauf::neuereFassung(version, kVersion));
         return l.fehler();
     }
     Verlauf neu;
@@ -204,8 +203,7 @@ bool speichere(const Verlauf& v, const QString& ordner, const QString& name, QSt
     if (!f) {
         return true;
     }
-    fehler = savegame::schreibFehlerText(
-        *f, ordner, QStringLiteral("Der Verlauf „%1“ kann nicht gespeichert werden").arg(datei));
+    fehler = savegame::schreibFehlerText(*f, ordner, texte::verlauf::nichtGespeichert(datei));
     return false;
 }
 
@@ -215,20 +213,19 @@ std::optional<QString> ladeNeben(const QString& savegamePfad, Verlauf& ziel) {
     const QString name = QFileInfo(pfad).fileName();
     QByteArray inhalt;
     if (const auto f = savegame::leseSicher(pfad, kMaxBytes, inhalt)) {
-        const QString grund = QStringLiteral("Der Verlauf „%1“ wird nicht gezeigt: %2").arg(name);
         switch (f->art) {
             case savegame::Lesefehler::Oeffnen:
                 if (f->nummer == ENOENT) {
                     return std::nullopt;  // a game saved before there were histories
                 }
-                return grund.arg(systemFehlerText(f->nummer));
+                return texte::verlauf::nichtGezeigt(name, systemFehlerText(f->nummer));
             case savegame::Lesefehler::Lesen:
-                return grund.arg(systemFehlerText(f->nummer));
+                return texte::verlauf::nichtGezeigt(name, systemFehlerText(f->nummer));
             case savegame::Lesefehler::KeineDatei:
-                return grund.arg(QStringLiteral("Es ist keine gewöhnliche Datei."));
+                return texte::verlauf::nichtGezeigt(name, texte::verlauf::keineGewoehnlicheDatei());
             case savegame::Lesefehler::ZuGross:
-                return grund.arg(QStringLiteral("Die Datei ist größer als %1 MB.")
-                                     .arg(kMaxBytes / (qint64{1024} * 1024)));
+                return texte::verlauf::nichtGezeigt(
+                    name, texte::verlauf::groesserAls(kMaxBytes / (qint64{1024} * 1024)));
         }
     }
     return dekodiere(inhalt, name, ziel);

@@ -2,6 +2,7 @@
 
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/rules_bank.h"
+#include "gastrolux/model/texte/bank.h"
 
 namespace gastrolux {
 
@@ -17,9 +18,7 @@ void festgeldBuchen(GameState& s, GameHost& host) {
     --s.FestgeldMonate;
     if (s.FestgeldMonate == 0) {
         s.setGeld(s.geld() + s.FestgeldWert);
-        host.meldung(
-            QStringLiteral("Die Laufzeit ihres angelegten Festgeldes ist vorbei. Ihnen wurden ") +
-            formatZahl(s.FestgeldWert) + QStringLiteral(" $ auf das Konto gezahlt"));
+        host.meldung(texte::bank::festgeldAusgezahlt(formatZahl(s.FestgeldWert)));
     }
 }
 

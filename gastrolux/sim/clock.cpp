@@ -4,6 +4,7 @@
 #include "gastrolux/model/trends.h"
 #include "gastrolux/sim/incidents.h"
 #include "gastrolux/sim/settlement.h"
+#include "gastrolux/sim/texte/uhr.h"
 
 #include <algorithm>
 #include <array>
@@ -12,17 +13,8 @@ namespace gastrolux {
 
 namespace {
 
-struct Stufe {
-    int intervall;
-    const char* beschriftung;
-};
-
-constexpr std::array<Stufe, 4> kStufen{{
-    {6000, "Langsam"},
-    {4000, "Schnell"},
-    {2000, "Schneller"},
-    {1000, "Megaschnell"},
-}};
+/// The speeds' day lengths in ms, slowest first; their captions are in texte::uhr.
+constexpr std::array<int, 4> kStufen{6000, 4000, 2000, 1000};
 
 constexpr int kKlickflaeche = 43;  ///< the click area is 3 pixels wider than the bar
 constexpr int kStufeBreite = 10;   ///< one level's segment of the fill
@@ -52,8 +44,8 @@ Tempo tempoNachKlick(const Tempo& bisher, int x) {
     const int stufe = std::min(x / kStufeBreite + 1, static_cast<int>(kStufen.size()));
     Tempo t = bisher;
     t.fuellung = stufe * kStufeBreite;
-    t.intervall = kStufen[stufe - 1].intervall;
-    t.beschriftung = QString::fromUtf8(kStufen[stufe - 1].beschriftung);
+    t.intervall = kStufen[stufe - 1];
+    t.beschriftung = texte::uhr::tempo(stufe);
     return t;
 }
 
@@ -63,21 +55,12 @@ int tempoVorschau(int x) {
 }
 
 QString monatsName(int monat) {
-    static const std::array<QString, 12> namen{
-        QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
-        QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
-        QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember"),
-    };
-    if (monat < 1 || monat > 12) {
-        return {};
-    }
-    return namen[monat - 1];
+    return texte::uhr::monat(monat);
 }
 
 QString datumText(const QDate& datum) {
-    return QString::number(datum.day()) + QStringLiteral(". ") + monatsName(datum.month()) +
-           QLatin1Char(' ') + QString::number(datum.year()).rightJustified(4, QLatin1Char('0'));
+    return texte::uhr::datum(QString::number(datum.day()), monatsName(datum.month()),
+                             QString::number(datum.year()).rightJustified(4, QLatin1Char('0')));
 }
 
 Spieluhr::Spieluhr(GameState& s, GameHost& host, RandomSource& rnd, const BankWerte& bank,
@@ -104,8 +87,7 @@ bool Spieluhr::tick() {
     // Judged on the money at the start of the day: a settlement that leaves the
     // player broke ends the game only on the next tick, after its report.
     if (s_.geld() < -1000) {
-        host_.meldung(
-            QStringLiteral("Sie sind pleite! Vielen Dank für das Spielen des Gastrolux!"));
+        host_.meldung(texte::uhr::pleite());
         beendet_ = true;
         host_.beenden();
         return false;

@@ -8,6 +8,7 @@
 #include "gastrolux/model/host.h"
 #include "gastrolux/model/random.h"
 #include "gastrolux/sim/monthlyreport.h"
+#include "gastrolux/sim/texte/uhr.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +18,7 @@ namespace gastrolux {
 /// The speed as the top bar shows it. Not part of the game and never saved.
 struct Tempo {
     int intervall = 3000;                                ///< ms per game day
-    QString beschriftung = QStringLiteral("schneller");  ///< caption under the bar (Label11)
+    QString beschriftung = texte::uhr::tempoAmAnfang();  ///< caption under the bar (Label11)
     int fuellung = 30;                                   ///< fill width of the bar in pixels
 };
 

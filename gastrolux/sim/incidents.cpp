@@ -1,6 +1,7 @@
 #include "gastrolux/sim/incidents.h"
 
 #include "gastrolux/model/numberformat.h"
+#include "gastrolux/sim/texte/vorfaelle.h"
 
 #include <algorithm>
 
@@ -8,14 +9,8 @@ namespace gastrolux {
 
 namespace {
 
-const QString kQuote = QStringLiteral("\"");
-
 int ziehe(RandomSource& rnd, int n) {
     return static_cast<int>(Int(static_cast<double>(rnd.Rnd()) * n));
-}
-
-QString zitiert(const QString& name) {
-    return kQuote + name + kQuote;
 }
 
 void zahle(GameState& s, double betrag) {
@@ -32,17 +27,10 @@ void restauranttest(GameState& s, GameHost& host, int b) {
     Filiale& f = s.Filialen[b];
     const double wert = s.ZufPreise[b];
     if (wert > 80) {
-        host.meldung(QStringLiteral("Das Restaurant ") + zitiert(f.Name) +
-                     QStringLiteral(" wurde von der ") +
-                     zitiert(QStringLiteral("Stiftung Restauranttest")) +
-                     QStringLiteral(" zum schlechtesten Restaurant der Stadt ernannt."));
+        host.meldung(texte::vorfaelle::schlechtestesRestaurant(f.Name));
         aendereKunden(f, -100);
     } else if (wert < 50) {
-        host.meldung(QStringLiteral("Das Restaurant ") + zitiert(f.Name) +
-                     QStringLiteral(" wurde von der ") +
-                     zitiert(QStringLiteral("Stiftung Restauranttest")) +
-                     QStringLiteral(" zum besten Restaurant der Stadt ernannt. Die Öffentlichkeit "
-                                    "freut sich bei ihnen zu speisen."));
+        host.meldung(texte::vorfaelle::bestesRestaurant(f.Name));
         aendereKunden(f, 150);
     }
 }
@@ -51,41 +39,24 @@ void vorfall(GameState& s, GameHost& host, int r, int b) {
     Filiale& f = s.Filialen[b];
     switch (r) {
         case 1:
-            host.meldung(
-                QStringLiteral("Ihre Bedienung der Filiale ") + zitiert(f.Name) +
-                QStringLiteral(" ist zufällig ausgerutscht und hat einem Gast den teuren Sakko "
-                               "verschmutzt. Sie müssen 1000$ Strafe zahlen!"));
+            host.meldung(texte::vorfaelle::sakko(f.Name));
             zahle(s, 1000);
             break;
         case 2:
-            host.meldung(
-                QStringLiteral("Ihr Koch in der Filiale ") + zitiert(f.Name) +
-                QStringLiteral(" hat ") + zitiert(QStringLiteral("aus versehen")) +
-                QStringLiteral(" eine Flasche Spiritus über dem heißem Herd ausgelehrt. Der "
-                               "Spiritus hat sich entzündet und den Herd zerstört. Sie müssen "
-                               "sich für 2000$ einen neuen Herd kaufen!"));
+            host.meldung(texte::vorfaelle::herd(f.Name));
             zahle(s, 2000);
             break;
         case 3:
-            host.meldung(
-                QStringLiteral("Ein Essen in der Filiale ") + zitiert(f.Name) +
-                QStringLiteral(" war vergiftet! Der betroffene Gast war eine Woche im "
-                               "Krankenhaus und die halbe Stadt spricht von dem Vorfall."));
+            host.meldung(texte::vorfaelle::vergiftet(f.Name));
             aendereKunden(f, -Int(f.Kunden / 20.0));
             zahle(s, 1000);
             break;
         case 4:
-            host.meldung(
-                QStringLiteral("Ein Angestellter der Filiale ") + zitiert(f.Name) +
-                QStringLiteral(" hatte eine kleine Schlägerei. Sie müssen eine Kaution von "
-                               "1000$ zahlen um ihn aus dem Knast zu holen!"));
+            host.meldung(texte::vorfaelle::schlaegerei(f.Name));
             zahle(s, 1000);
             break;
         case 5:
-            host.meldung(
-                QStringLiteral("Der Bürgermeister der Stadt war in ihrem Restaurant zu Gast. "
-                               "Er hat ihre Kochkünste sehr gelobt. Dies hat die "
-                               "Öffentlichkeit positiv beeinflusst."));
+            host.meldung(texte::vorfaelle::buergermeister());
             aendereKunden(f, 150);
             break;
         case 6:
@@ -97,32 +68,18 @@ void vorfall(GameState& s, GameHost& host, int r, int b) {
 }
 
 struct Gruppe {
-    int Besetzung::*anzahl;  ///< the employees of the group
-    double kapazitaet;       ///< guests one employee serves per month
-    const char* klage;       ///< complaint, text before and after the quoted name
-    const char* klageEnde;
-    const char* warnung;  ///< warning, text before and after the quoted name
-    const char* warnungEnde;
+    int Besetzung::*anzahl;              ///< the employees of the group
+    double kapazitaet;                   ///< guests one employee serves per month
+    QString (*klage)(const QString&);    ///< the guests' complaint
+    QString (*warnung)(const QString&);  ///< the warning before a complaint
 };
 
 // Order matters: Aushilfen, waiters, cooks, each with its own draw.
 const Gruppe kGruppen[] = {
-    {&Besetzung::aushilfen, 1000, "Gäste haben sich über die mangelnde Hygiene in der Filiale ",
-     " beschwert. Dies ist auf die Überlastung der Aushilfen zurückzuführen. Sie sollten weitere "
-     "Aushilfen anstellen!",
-     "Die Aushilfen bei Filiale ",
-     " sind überlastet. Sie sollten schnell neue Aushilfen anstellen bevor sich Gäste beschweren!"},
-    {&Besetzung::service, 1400, "Gäste haben sich über lange Wartezeiten in der Filiale ",
-     " beschwert. Dies ist auf die Überlastung der Service-Leute zurückzuführen. Sie sollten "
-     "weitere Service-Leuten anstellen!",
-     "Die Service-Leute bei Filiale ",
-     " sind überlastet. Sie sollten schnell neue Service-Leute anstellen bevor sich Gäste "
-     "beschweren!"},
-    {&Besetzung::koeche, 1200, "Gäste haben sich über zu lange Kochzeiten in der Filiale ",
-     " beschwert. Dies ist auf die Überlastung der Köche zurückzuführen. Sie sollten weitere "
-     "Köche anstellen!",
-     "Die Köche bei Filiale ",
-     " sind überlastet. Sie sollten schnell neue Köche anstellen bevor sich Gäste beschweren!"},
+    {&Besetzung::aushilfen, 1000, &texte::vorfaelle::klageAushilfen,
+     &texte::vorfaelle::warnungAushilfen},
+    {&Besetzung::service, 1400, &texte::vorfaelle::klageService, &texte::vorfaelle::warnungService},
+    {&Besetzung::koeche, 1200, &texte::vorfaelle::klageKoeche, &texte::vorfaelle::warnungKoeche},
 };
 
 }  // namespace
@@ -137,11 +94,9 @@ void pruefeUeberlastung(const Filiale& f, const Besetzung& besetzung, GameHost& 
             continue;
         }
         if (ziehe(rnd, 3) == 2) {
-            host.meldung(QString::fromUtf8(g.klage) + zitiert(f.Name) +
-                         QString::fromUtf8(g.klageEnde));
+            host.meldung(g.klage(f.Name));
         } else {
-            host.meldung(QString::fromUtf8(g.warnung) + zitiert(f.Name) +
-                         QString::fromUtf8(g.warnungEnde));
+            host.meldung(g.warnung(f.Name));
         }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gastrolux/model/verlauf.h"
+#include "gastrolux/sim/texte/abrechnung.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,16 +12,16 @@
 namespace gastrolux {
 
 struct Monatsbericht {
-    QString Gaeste = QStringLiteral("Anzahl Gäste:");  ///< guests of all branches
-    QString Einnahmen = QStringLiteral("0");           ///< revenue, shown followed by "$"
-    QString PK = QStringLiteral("0");                  ///< costs: rent, salaries, other
-    QString EA = QStringLiteral("0");                  ///< result, shown followed by "$"
-    bool EAGruen = false;                              ///< result shown green (above 0) or red
-    int zufriedenheitBreite = 200;                     ///< satisfaction bar width in pixels (2 * S)
-    bool zufriedenheitSichtbar = true;                 ///< satisfaction bar visible
-    QStringList meldungen;                             ///< the messages list, in order
-    bool meldungenKnopfSichtbar = true;                ///< "Wichtige Meldungen" visible
-    VerlaufMonat zahlen;                               ///< the month in numbers, for the history
+    QString Gaeste = texte::abrechnung::anzahlGaeste();  ///< guests of all branches
+    QString Einnahmen = QStringLiteral("0");             ///< revenue, shown followed by "$"
+    QString PK = QStringLiteral("0");                    ///< costs: rent, salaries, other
+    QString EA = QStringLiteral("0");                    ///< result, shown followed by "$"
+    bool EAGruen = false;                                ///< result shown green (above 0) or red
+    int zufriedenheitBreite = 200;       ///< satisfaction bar width in pixels (2 * S)
+    bool zufriedenheitSichtbar = true;   ///< satisfaction bar visible
+    QStringList meldungen;               ///< the messages list, in order
+    bool meldungenKnopfSichtbar = true;  ///< "Wichtige Meldungen" visible
+    VerlaufMonat zahlen;                 ///< the month in numbers, for the history
 };
 
 }  // namespace gastrolux

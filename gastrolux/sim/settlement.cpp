@@ -5,8 +5,7 @@
 #include "gastrolux/model/staffcount.h"
 #include "gastrolux/sim/bankmonth.h"
 #include "gastrolux/sim/incidents.h"
-
-#include <QStringBuilder>
+#include "gastrolux/sim/texte/abrechnung.h"
 
 #include <algorithm>
 #include <array>
@@ -105,47 +104,33 @@ void schliessungenPruefen(Abrechnung& a) {
         const bool tische = f.TischAnzahl > 0;
         const bool stuehle = f.StuhlAnzahl > 0;
         if (!tische && !stuehle) {
-            schliesse(a, i,
-                      QStringLiteral("Sie brauchen bei der Filiale '") % f.Name %
-                          QStringLiteral("' noch Möbel!"));
+            schliesse(a, i, texte::abrechnung::brauchtMoebel(f.Name));
             continue;
         }
         if (!tische) {
-            schliesse(a, i,
-                      QStringLiteral("Sie benötigen bei der Filiale '") % f.Name %
-                          QStringLiteral("' noch Tische!"));
+            schliesse(a, i, texte::abrechnung::brauchtTische(f.Name));
         }
         if (!stuehle) {
-            schliesse(a, i,
-                      QStringLiteral("Sie benötigen bei der Filiale '") % f.Name %
-                          QStringLiteral("' noch Stühle!"));
+            schliesse(a, i, texte::abrechnung::brauchtStuehle(f.Name));
         }
     }
     for (int i = 0; i < a.anzahl; ++i) {
         const Filiale& f = s.Filialen[i];
         if (f.gerichte() == 0) {
-            schliesse(a, i,
-                      QStringLiteral("Sie haben bei Filiale '") % f.Name %
-                          QStringLiteral("' noch keine Rezepte auf der Karte!"));
+            schliesse(a, i, texte::abrechnung::keineRezepte(f.Name));
         }
     }
     for (int i = 0; i < a.anzahl; ++i) {
         const Filiale& f = s.Filialen[i];
         const Besetzung b = a.besetzung[i] = zaehleBesetzung(f);
-        const char* fehlt = nullptr;
         if (b.koeche == 0 && b.service == 0) {
-            fehlt = "' noch Personal anstellen!";
+            schliesse(a, i, texte::abrechnung::brauchtPersonal(f.Name));
         } else if (b.koeche == 0) {
-            fehlt = "' noch einen Koch anstellen!";
+            schliesse(a, i, texte::abrechnung::brauchtKoch(f.Name));
         } else if (b.aushilfen == 0) {
-            fehlt = "' noch eine Aushilfe anstellen!";
+            schliesse(a, i, texte::abrechnung::brauchtAushilfe(f.Name));
         } else if (b.service == 0) {
-            fehlt = "' noch eine Bedienung anstellen!";
-        }
-        if (fehlt) {
-            schliesse(
-                a, i,
-                QStringLiteral("Sie müssen bei der Filiale '") % f.Name % QString::fromUtf8(fehlt));
+            schliesse(a, i, texte::abrechnung::brauchtBedienung(f.Name));
         }
     }
 }
@@ -247,11 +232,7 @@ void sitzplaetzePruefen(Abrechnung& a) {
         const int kapazitaet = 200 * f.StuhlAnzahl;
         if (f.GaesteMonat > kapazitaet) {
             speichere16(f.GaesteMonat, kapazitaet);
-            // A line that a grown chain gets for many branches every month:
-            // put together in one piece (%) rather than one copy per part.
-            a.bericht.meldungen << QStringLiteral(
-                                       "Sie haben zuwenig Sitzplätze bei der Filiale \"") %
-                                       f.Name % QStringLiteral("\"!");
+            a.bericht.meldungen << texte::abrechnung::zuwenigSitzplaetze(f.Name);
         }
     }
 }

@@ -4,10 +4,12 @@
 //  - twenty game years in which the state's invariants hold after every month;
 //  - the monthly reports of the first 24 months, rendered as text and compared
 //    with the committed file tests/fixtures/longplay/reports.txt.
+// A third plays the same two years in English and saves the same game.
 //
 // After a deliberate change of the rules the text file is written anew by
 //     GASTROLUX_UPDATE_GOLDEN=1 ./bin/test_sim_longplay
 // run from the build folder; review its difference before committing it.
+#include "gastrolux/lang/sprache.h"
 #include "gastrolux/model/newworld.h"
 #include "gastrolux/model/numberformat.h"
 #include "gastrolux/model/rules_advertising.h"
@@ -506,6 +508,48 @@ private slots:
             QCOMPARE(text[k], erwartet[k]);
         }
         QCOMPARE(text.size(), erwartet.size());
+    }
+
+    // The state holds no text the player reads, only the German names the
+    // rules compare: played in English, the same moves save the same file.
+    // The one difference is a name the player took from the name dialog.
+    void inEnglischGespieltDerselbeSpielstand() {
+        const auto zweiJahre = [](Partie& p) {
+            QVERIFY(p.neu());
+            for (int monat = 0; monat < 24; ++monat) {
+                p.spieler.zug(monat);
+                QVERIFY(!QTest::currentTestFailed());
+                QVERIFY(p.uhr.monatBeenden());
+            }
+        };
+        Partie deutsch;
+        zweiJahre(deutsch);
+        QVERIFY(installiereSprache(Sprache::Englisch, QCoreApplication::applicationDirPath()));
+        Partie englisch;
+        zweiJahre(englisch);
+        installiereSprache(Sprache::Deutsch, QString());
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(englisch.host.meldungen.size(), deutsch.host.meldungen.size());
+        QVERIFY(deutsch.host.meldungen.contains(QStringLiteral(
+            "Sie haben einen Kredit in Höhe von 2500 $ augenommen! Sie sollten ihn möglichst "
+            "schnell zurückzahlen.")));
+        QVERIFY(englisch.host.meldungen.contains(QStringLiteral(
+            "You have taken out a loan of 2500 $! You should pay it back as soon as you can.")));
+        QCOMPARE(englisch.bericht.meldungen.size(), deutsch.bericht.meldungen.size());
+
+        GameState& e = *englisch.s;
+        QVERIFY(e.FilialenAnzahl >= 1);
+        QVERIFY(e.LagerAnzahl >= 0);
+        for (int i = 0; i <= e.FilialenAnzahl; ++i) {
+            QCOMPARE(e.Filialen[i].Name, QStringLiteral("Branch No. %1").arg(i + 1));
+            e.Filialen[i].Name = deutsch.s->Filialen[i].Name;
+        }
+        for (int i = 0; i <= e.LagerAnzahl; ++i) {
+            QCOMPARE(e.Lagerhaeuser[i].Name, QStringLiteral("Warehouse No. %1").arg(i + 1));
+            e.Lagerhaeuser[i].Name = deutsch.s->Lagerhaeuser[i].Name;
+        }
+        QCOMPARE(kodiert(e), kodiert(*deutsch.s));
     }
 };
 
