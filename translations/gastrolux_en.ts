@@ -179,22 +179,6 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>   Paul Krämer (paul.kraemer@example.org)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Svenja Holt (s.holt@example.org)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Deniz Aydin (deniz@example.net)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Lukas Weiß (lukas.weiss@example.com)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -459,10 +443,6 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>$</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zufriedenheit der Gäste:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -527,10 +507,6 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
 </context>
 <context>
     <name>OptionsScreen</name>
-    <message>
-        <source>V1.5  26.01.2001 </source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Einstellungen</source>
         <translation type="unfinished"></translation>
@@ -702,10 +678,6 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>100 %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Im Vollbild spielen (sonst im Fenster)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,6 +703,18 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie der Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprache gilt ab dem nächsten Start des Spiels.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,13 +749,6 @@ QPushButton:pressed { background: rgb(60, 16, 24); }
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TopBar</name>
-    <message>
-        <source>$</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -823,6 +800,138 @@ QLabel#Label8, QLabel#Label9, QLabel#Label10, QLabel#Label11 { color: rgb(255, 1
     </message>
     <message>
         <source>Tutorial starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::Anzeige</name>
+    <message>
+        <source>Gastrolux findet keinen Bildschirm: Bitte starten Sie das Spiel in einer grafischen Sitzung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das automatische Umstellen der Bildschirmauflösung ist fehlgeschlagen. Bitte stellen Sie die Auflösung manuell auf 800x600 Pixel bei 24-Bit Farbtiefe ein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::Autosave</name>
+    <message>
+        <source>Autosave fehlgeschlagen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::GameStart</name>
+    <message>
+        <source>Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:%1 Bitte benachrichtigen Sie mich (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter &quot;%1&quot; erwartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein neues Spiel wird gestartet. Bitte warten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::MainWindow</name>
+    <message>
+        <source>Um dieses Menü zu öffnen müssen Sie erst eine Filiale mieten. Dies können Sie wenn Sie in der Stadtübersicht auf den Button &apos;Suchen&apos; klicken und auf &apos;Mieten&apos; klicken. Mehr dazu erfahren Sie in der Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können logischerweise erst zur nächsten Filiale  scrollen, wenn Sie  mindestens 2 Filialen besitzen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Willkommen beim Gastrolux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadtübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::MenuStrip</name>
+    <message>
+        <source>Stadtübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbeitsmarkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personalübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speisekarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bugetübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filialenübersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kredite, Aktien und Festgelder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::TextViewer</name>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::TopBar</name>
+    <message>
+        <source>Onlinehilfe starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monat beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::WelcomeScreen</name>
+    <message>
+        <source>In diesem Spiel geht es darum möglichst viele Filialen zu besitzen und so ein großes Restaurantimperium zu schaffen um viel Geld zu verdienen. Um dies zu erreichen müssen Sie ihre Filialen mit Möbeln einrichten, Personal anstellen, Speisekarten erstellen, die Preise bestimmen, sich mit unzufriedenen Gästen ärgern und viel mehr. Am Anfang sollten Sie erst ein Restaurant mieten und dann, um an Gäste zu kommen, Rezepte aufstellen, Personal anstellen und Möbel kaufen. Damit die Gästezahl steigt, sollten Sie eine hohe Zufriedenheit erreichen. Je zufriedener die Gäste desto mehr steigt die Zahl der Gäste pro Monat. Falls die Zufriedenheit gar unter 30% fällt sinkt die Zahl auch. Achten Sie auch auf den Button ‚Meldungen‘ im Abrechnungsmenü. Wenn Sie bei einem Menüpunkt nicht weiterkommen klicken Sie auf das ?-Symbol in der oberen Leiste und die Onlinehilfe wird aufgerufen. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Viel Spass mit dem Gastrolux!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

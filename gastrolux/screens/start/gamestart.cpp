@@ -1,5 +1,6 @@
 #include "gastrolux/screens/start/gamestart.h"
 
+#include "gastrolux/lang/sprache.h"
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
@@ -26,9 +27,10 @@ const char* const kSupport = "support@gastrolux.example.org";
 }  // namespace
 
 QString GameStart::startFehler(const QString& grund) {
-    return QStringLiteral("Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:") + grund +
-           QStringLiteral(" Bitte benachrichtigen Sie mich (") + QString::fromLatin1(kSupport) +
-           QStringLiteral(")");
+    // One pass over both: a reason that holds "%2" stays as it is.
+    return tr("Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:%1 Bitte "
+              "benachrichtigen Sie mich (%2)")
+        .arg(grund, QString::fromLatin1(kSupport));
 }
 
 GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen,
@@ -61,12 +63,19 @@ bool GameStart::starteHilfe(bool tutorial) {
     const QString programm = hilfeProgramm(ordner_);
     // The program and its one argument go to the system as they are: no shell
     // ever sees them.
-    const QStringList argumente = tutorial ? QStringList{QStringLiteral("t")} : QStringList{};
-    if (QProcess::startDetached(programm, argumente, ordner_ + QStringLiteral("/hilfe"))) {
+    QProcess hilfe;
+    hilfe.setProgram(programm);
+    hilfe.setArguments(tutorial ? QStringList{QStringLiteral("t")} : QStringList{});
+    hilfe.setWorkingDirectory(ordner_ + QStringLiteral("/hilfe"));
+    // The help speaks the game's language, whatever the desktop's.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LANGUAGE"), kuerzel(aktuelleSprache()));
+    hilfe.setProcessEnvironment(umgebung);
+    if (hilfe.startDetached()) {
         return true;
     }
-    hinweis(QStringLiteral("Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter \"") +
-            programm + QStringLiteral("\" erwartet."));
+    hinweis(tr("Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter \"%1\" erwartet.")
+                .arg(programm));
     return false;
 }
 
@@ -76,7 +85,7 @@ void GameStart::zeigeImpressum() {
 }
 
 void GameStart::neuesSpiel() {
-    starteSpiel(QStringLiteral("Ein neues Spiel wird gestartet. Bitte warten..."), true);
+    starteSpiel(tr("Ein neues Spiel wird gestartet. Bitte warten..."), true);
 }
 
 bool GameStart::starteSpiel(const QString& text, bool begruessen) {
