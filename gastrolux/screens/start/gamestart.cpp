@@ -1,6 +1,5 @@
 #include "gastrolux/screens/start/gamestart.h"
 
-#include "gastrolux/lang/sprache.h"
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
@@ -63,15 +62,8 @@ bool GameStart::starteHilfe(bool tutorial) {
     const QString programm = hilfeProgramm(ordner_);
     // The program and its one argument go to the system as they are: no shell
     // ever sees them.
-    QProcess hilfe;
-    hilfe.setProgram(programm);
-    hilfe.setArguments(tutorial ? QStringList{QStringLiteral("t")} : QStringList{});
-    hilfe.setWorkingDirectory(ordner_ + QStringLiteral("/hilfe"));
-    // The help speaks the game's language, whatever the desktop's.
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("LANGUAGE"), kuerzel(aktuelleSprache()));
-    hilfe.setProcessEnvironment(umgebung);
-    if (hilfe.startDetached()) {
+    const QStringList argumente = tutorial ? QStringList{QStringLiteral("t")} : QStringList{};
+    if (QProcess::startDetached(programm, argumente, ordner_ + QStringLiteral("/hilfe"))) {
         return true;
     }
     hinweis(tr("Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter \"%1\" erwartet.")
