@@ -12,6 +12,7 @@
 #include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/optionsscreen.h"
 #include "gastrolux/screens/options/savedialog.h"
+#include "gastrolux/screens/report/verlaufchart.h"
 #include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 #include "gastrolux/screens/title/titlescreen.h"
@@ -186,6 +187,26 @@ void inhalt(Suche& suche, MainWindow& w, const QString& ort) {
     suche.pruefe(QStringLiteral("Seitenleiste Stadt"), &w, stadtPanels);
 }
 
+/// What the charts draw: titles, legends, axes, months and the notice.
+QList<std::pair<QWidget*, QString>> gemalteTexte(VerlaufChart* chart) {
+    const VerlaufAnsicht& a = chart->ansicht();
+    QStringList t = QStringList{a.ueberschrift, a.leer} + a.auswahl + a.monate;
+    for (const VerlaufTafel& tafel : a.tafeln) {
+        t << tafel.titel;
+        for (const VerlaufReihe& r : tafel.reihen) {
+            t << r.name;
+        }
+        for (const VerlaufMarke& m : tafel.marken) {
+            t << m.text;
+        }
+    }
+    QList<std::pair<QWidget*, QString>> l;
+    for (const QString& text : t) {
+        l.append({chart, text});
+    }
+    return l;
+}
+
 Glanzknopf::pmbutton* knopf(QWidget* in, const char* name) {
     return teil<Glanzknopf::pmbutton>(*in, QString::fromLatin1(name));
 }
@@ -335,6 +356,8 @@ void TestEnglish::laufendesSpiel() {
             .dann([&](QWidget* d) {
                 foto(&w, QStringLiteral("en_verlauf"));
                 suche.pruefe(QStringLiteral("Verlauf"), d);
+                auto* chart = teil<VerlaufChart>(*d);
+                suche.pruefe(QStringLiteral("Verlauf"), chart, gemalteTexte(chart));
                 emit knopf(d, "Schliessen")->Click();
             })
             .dann([&](QWidget* d) { emit knopf(d, "Schliessen")->Click(); });
