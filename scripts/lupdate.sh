@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate6 || command -v /usr/lib/qt6/bin/lupdate || command -v lupdate)
 "$lupdate" -silent -locations none -no-obsolete -target-language en \
-    -extensions cpp,h,ui gastrolux hilfe -ts translations/gastrolux_en.ts "$@"
+    -I . -extensions cpp,h,ui gastrolux hilfe -ts translations/gastrolux_en.ts "$@"

@@ -268,15 +268,15 @@ Profit so far: %2</translation>
     <name>CheatDialog</name>
     <message>
         <source>Geben Sie den Cheat ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the cheat:</translation>
     </message>
     <message>
         <source>Cheat ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Run cheat</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -322,43 +322,27 @@ Profit so far: %2</translation>
     <name>CreditsScreen</name>
     <message>
         <source>Impressum</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>Programmierung: Jonas Brenner</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming: Jonas Brenner</translation>
     </message>
     <message>
         <source>Graphik &amp; Design: Mara Lindqvist</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphics &amp; design: Mara Lindqvist</translation>
     </message>
     <message>
         <source>Anregungen &amp; Vorschläge: Theo Albrecht, Ina Vogt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas &amp; suggestions: Theo Albrecht, Ina Vogt</translation>
     </message>
     <message>
         <source>Betatester:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Paul Krämer (paul.kraemer@example.org)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Svenja Holt (s.holt@example.org)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Deniz Aydin (deniz@example.net)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>   Lukas Weiß (lukas.weiss@example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta testers:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -487,11 +471,11 @@ Profit so far: %2</translation>
     <name>EndScreen</name>
     <message>
         <source>Firmenerfolg</source>
-        <translation type="unfinished"></translation>
+        <translation>Company success</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -685,7 +669,7 @@ Profit so far: %2</translation>
     <name>HelpWindow</name>
     <message>
         <source>Hilfe zu Gastrolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastrolux help</translation>
     </message>
 </context>
 <context>
@@ -765,19 +749,19 @@ Profit so far: %2</translation>
     <name>LoadDialog</name>
     <message>
         <source>Spielstand laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load game</translation>
     </message>
     <message>
         <source>Wählen Sie die Datei aus, die Sie laden wollen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the file you want to load:</translation>
     </message>
     <message>
         <source>Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -807,22 +791,22 @@ Profit so far: %2</translation>
     <name>MessageBoxDialog</name>
     <message>
         <source>Meldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MessagesListDialog</name>
     <message>
         <source>Meldungen/ Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages / Tips</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -928,81 +912,77 @@ Profit so far: %2</translation>
     <name>MonthlyReportDialog</name>
     <message>
         <source>Tagesübersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly report</translation>
     </message>
     <message>
         <source>Anzahl Gäste im Letzen Monat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guests last month:</translation>
     </message>
     <message>
         <source>Einnahmen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>$</source>
-        <translation type="unfinished"></translation>
+        <translation>Income:</translation>
     </message>
     <message>
         <source>Zufriedenheit der Gäste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest satisfaction:</translation>
     </message>
     <message>
         <source>Miete/Personalkosten/Sonstiges:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rent/staff/other costs:</translation>
     </message>
     <message>
         <source>Einnahmen/Ausgaben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Income/expenses:</translation>
     </message>
     <message>
         <source>Diese Angaben beziehen sich auf alle Filialen zusammen</source>
-        <translation type="unfinished"></translation>
+        <translation>These figures cover all branches together</translation>
     </message>
     <message>
         <source>Wichtige Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Important messages</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>NameDialog</name>
     <message>
         <source>Geben Sie einen Namen für ihr neues Restaurant an:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name for your new restaurant:</translation>
     </message>
     <message>
         <source>Geben Sie einen Namen für das neue Lager ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name for the new warehouse:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>NoticeBox</name>
     <message>
         <source>Meldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Sie haben zuwenig Geld!</source>
-        <translation type="unfinished">You don&apos;t have enough money!</translation>
+        <translation>You don&apos;t have enough money!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1035,44 +1015,40 @@ Profit so far: %2</translation>
 <context>
     <name>OptionsScreen</name>
     <message>
-        <source>V1.5  26.01.2001 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Spiel speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save game</translation>
     </message>
     <message>
         <source>Spiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load game</translation>
     </message>
     <message>
         <source>Impressum</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Cheats</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheats</translation>
     </message>
     <message>
         <source>Zurücktreten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resign</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -1315,19 +1291,19 @@ Profit so far: %2</translation>
     <name>SaveDialog</name>
     <message>
         <source>Spielstand speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save game</translation>
     </message>
     <message>
         <source>Geben Sie den Dateinamen ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the file name:</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1345,47 +1321,55 @@ Profit so far: %2</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Töne abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Play sounds</translation>
     </message>
     <message>
         <source>Lautstärke:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Im Vollbild spielen (sonst im Fenster)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play full screen (otherwise in a window)</translation>
     </message>
     <message>
         <source>Scharfe Pixel (nur ganze Vergrößerungen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharp pixels (whole-number scaling only)</translation>
     </message>
     <message>
         <source>Scharfe Pixel gelten ab dem nächsten Start des Spiels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharp pixels take effect the next time the game starts.</translation>
     </message>
     <message>
         <source>Nach jedem Monat automatisch speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save automatically after every month</translation>
     </message>
     <message>
         <source>Als „Autosave“; der Monat davor bleibt als „Autosave (vorher)“.</source>
-        <translation type="unfinished"></translation>
+        <translation>As “Autosave”; the month before is kept as “Autosave (vorher)”.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Wie der Desktop</source>
+        <translation>As the desktop</translation>
+    </message>
+    <message>
+        <source>Die Sprache gilt ab dem nächsten Start des Spiels.</source>
+        <translation>The language takes effect the next time the game starts.</translation>
     </message>
 </context>
 <context>
@@ -1660,41 +1644,34 @@ Profit so far: %2</translation>
     <name>TextViewer</name>
     <message>
         <source>Hilfe zu Gastrolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastrolux help</translation>
     </message>
 </context>
 <context>
     <name>TitleScreen</name>
     <message>
         <source>Neues Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>New game</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>Spiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load game</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Impressum</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TopBar</name>
-    <message>
-        <source>$</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
@@ -1796,15 +1773,15 @@ Profit so far: %2</translation>
     <name>VerlaufDialog</name>
     <message>
         <source>&lt; Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Back</translation>
     </message>
     <message>
         <source>Weiter &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next &gt;</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2017,15 +1994,15 @@ Profit so far: %2</translation>
     <name>WelcomeScreen</name>
     <message>
         <source>Willkommen beim Gastrolux!</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to Gastrolux!</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Tutorial starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start tutorial</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2073,138 @@ Profit so far: %2</translation>
     <message>
         <source>Sie müssen wählen welche Art von Werbung Sie betreiben wollen.</source>
         <translation>You have to choose what kind of advertising you want.</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::Anzeige</name>
+    <message>
+        <source>Gastrolux findet keinen Bildschirm: Bitte starten Sie das Spiel in einer grafischen Sitzung.</source>
+        <translation>Gastrolux cannot find a screen: please start the game in a graphical session.</translation>
+    </message>
+    <message>
+        <source>Das automatische Umstellen der Bildschirmauflösung ist fehlgeschlagen. Bitte stellen Sie die Auflösung manuell auf 800x600 Pixel bei 24-Bit Farbtiefe ein!</source>
+        <translation>Switching the screen resolution automatically has failed. Please set the resolution to 800x600 pixels at 24-bit color depth yourself!</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::Autosave</name>
+    <message>
+        <source>Autosave fehlgeschlagen: %1</source>
+        <translation>Autosave failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::GameStart</name>
+    <message>
+        <source>Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:%1 Bitte benachrichtigen Sie mich (%2)</source>
+        <translation>A DirectX7 error has occurred. Sub:14_Load. Error:%1 Please let me know (%2)</translation>
+    </message>
+    <message>
+        <source>Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter &quot;%1&quot; erwartet.</source>
+        <translation>The help program could not be started. It is expected at &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ein neues Spiel wird gestartet. Bitte warten...</source>
+        <translation>Starting a new game. Please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::MainWindow</name>
+    <message>
+        <source>Willkommen beim Gastrolux</source>
+        <translation>Welcome to Gastrolux</translation>
+    </message>
+    <message>
+        <source>Stadtübersicht</source>
+        <translation>City overview</translation>
+    </message>
+    <message>
+        <source>Um dieses Menü zu öffnen müssen Sie erst eine Filiale mieten. Dies können Sie wenn Sie in der Stadtübersicht auf den Button &apos;Suchen&apos; klicken und auf &apos;Mieten&apos; klicken. Mehr dazu erfahren Sie in der Hilfe</source>
+        <translation>To open this menu you first have to rent a branch. To do so, click the &apos;Search&apos; button in the city overview and then &apos;Rent&apos;. You can find out more in the help</translation>
+    </message>
+    <message>
+        <source>Sie können logischerweise erst zur nächsten Filiale  scrollen, wenn Sie  mindestens 2 Filialen besitzen!</source>
+        <translation>Naturally, you can only scroll to the next branch once you own at least 2 branches!</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::MenuStrip</name>
+    <message>
+        <source>Stadtübersicht</source>
+        <translation>City overview</translation>
+    </message>
+    <message>
+        <source>Arbeitsmarkt</source>
+        <translation>Job market</translation>
+    </message>
+    <message>
+        <source>Personalübersicht</source>
+        <translation>Staff overview</translation>
+    </message>
+    <message>
+        <source>Einrichtung</source>
+        <translation>Furnishing</translation>
+    </message>
+    <message>
+        <source>Speisekarte</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Lager</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Bugetübersicht</source>
+        <translation>Budget overview</translation>
+    </message>
+    <message>
+        <source>Filialenübersicht</source>
+        <translation>Branch overview</translation>
+    </message>
+    <message>
+        <source>Werbung</source>
+        <translation>Advertising</translation>
+    </message>
+    <message>
+        <source>Kredite, Aktien und Festgelder</source>
+        <translation>Loans, shares and fixed deposits</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::TextViewer</name>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::TopBar</name>
+    <message>
+        <source>Onlinehilfe starten</source>
+        <translation>Open the online help</translation>
+    </message>
+    <message>
+        <source>Monat beenden</source>
+        <translation>End month</translation>
+    </message>
+</context>
+<context>
+    <name>gastrolux::WelcomeScreen</name>
+    <message>
+        <source>In diesem Spiel geht es darum möglichst viele Filialen zu besitzen und so ein großes Restaurantimperium zu schaffen um viel Geld zu verdienen. Um dies zu erreichen müssen Sie ihre Filialen mit Möbeln einrichten, Personal anstellen, Speisekarten erstellen, die Preise bestimmen, sich mit unzufriedenen Gästen ärgern und viel mehr. Am Anfang sollten Sie erst ein Restaurant mieten und dann, um an Gäste zu kommen, Rezepte aufstellen, Personal anstellen und Möbel kaufen. Damit die Gästezahl steigt, sollten Sie eine hohe Zufriedenheit erreichen. Je zufriedener die Gäste desto mehr steigt die Zahl der Gäste pro Monat. Falls die Zufriedenheit gar unter 30% fällt sinkt die Zahl auch. Achten Sie auch auf den Button ‚Meldungen‘ im Abrechnungsmenü. Wenn Sie bei einem Menüpunkt nicht weiterkommen klicken Sie auf das ?-Symbol in der oberen Leiste und die Onlinehilfe wird aufgerufen. </source>
+        <translation>This game is about owning as many branches as you can and building a great restaurant empire that earns lots of money. To get there, you furnish your branches, hire staff, put together menus, set the prices, get cross with unhappy guests and much more. Start by renting a restaurant; then, to bring in guests, set up recipes, hire staff and buy furniture. To make the number of guests grow, aim for high satisfaction: the happier the guests, the more of them come each month. Should satisfaction ever drop below 30%, the number falls too. Keep an eye on the ‘Important messages’ button in the monthly report as well. If you get stuck anywhere, click the ? symbol in the top bar and the online help opens. </translation>
+    </message>
+    <message>
+        <source> Viel Spass mit dem Gastrolux!</source>
+        <translation> Have fun with Gastrolux!</translation>
     </message>
 </context>
 </TS>

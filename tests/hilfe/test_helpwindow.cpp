@@ -1,6 +1,8 @@
 // The stand-alone help viewer: which document the command line chooses, the
 // document or a notice in the text area, dragging by the title bar, and the
-// minimize and close spots with their highlights.
+// minimize and close spots with their highlights, the window's title in
+// either language.
+#include "gastrolux/lang/sprache.h"
 #include "hilfe/dragstrip.h"
 #include "hilfe/helpwindow.h"
 #include "hilfe/hoverspot.h"
@@ -40,6 +42,7 @@ private slots:
     void hervorhebungen();
     void knoepfe();
     void tastenBlaettern();
+    void titelJeSprache();
 };
 
 void TestHelpWindow::dokumentNachArgument_data() {
@@ -149,6 +152,18 @@ void TestHelpWindow::tastenBlaettern() {
     QCOMPARE(stellen, (QList<int>{0, leiste->pageStep(), leiste->pageStep() + leiste->singleStep(),
                                   leiste->pageStep(), leiste->maximum(), 0}));
     QCOMPARE(w.focusWidget(), w.fokus());
+}
+
+void TestHelpWindow::titelJeSprache() {
+    // The window's title names it on the desktop's task bar.
+    QCOMPARE(HelpWindow(kFixture).windowTitle(), QStringLiteral("Hilfe zu Gastrolux"));
+    // The game's translation lies beside the programs of the build.
+    QVERIFY(gastrolux::installiereSprache(gastrolux::Sprache::Englisch,
+                                          QCoreApplication::applicationDirPath()));
+    const QString englisch = HelpWindow(kFixture).windowTitle();
+    gastrolux::installiereSprache(gastrolux::Sprache::Deutsch, {});
+    QCOMPARE(englisch, QStringLiteral("Gastrolux help"));
+    QCOMPARE(HelpWindow(kFixture).windowTitle(), QStringLiteral("Hilfe zu Gastrolux"));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -47,13 +47,15 @@ double anzeigeFaktor(QSize bildschirm, bool ganzzahlig) {
 }
 
 QString keinBildschirmMeldung() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "gastrolux::Anzeige",
         "Gastrolux findet keinen Bildschirm: Bitte starten Sie das Spiel in einer grafischen "
         "Sitzung.");
 }
 
 QString aufloesungsMeldung() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "gastrolux::Anzeige",
         "Das automatische Umstellen der Bildschirmauflösung ist fehlgeschlagen. Bitte stellen "
         "Sie die Auflösung manuell auf 800x600 Pixel bei 24-Bit Farbtiefe ein!");
 }

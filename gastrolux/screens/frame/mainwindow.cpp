@@ -261,8 +261,8 @@ bool MainWindow::neuesSpiel(const std::function<void(int)>& fortschritt, QString
             fortschritt(k);
         }
     }
-    setzeStatus(QStringLiteral("Willkommen beim Gastrolux"));
-    top_->titel()->setText(QStringLiteral("Stadtübersicht"));
+    setzeStatus(tr("Willkommen beim Gastrolux"));
+    top_->titel()->setText(tr("Stadtübersicht"));
     top_->titel()->move(TopBar::kTitelZiel - TopBar::kTitelSchritt, top_->titel()->y());
     sitzung_.uhrStart();
     qApp->installEventFilter(this);

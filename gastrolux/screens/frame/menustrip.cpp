@@ -12,18 +12,18 @@ namespace gastrolux {
 namespace {
 
 const std::array<const char*, MenuStrip::kEintraege> kStatusTexte{
-    "Stadtübersicht",
-    "Arbeitsmarkt",
-    "Personalübersicht",
-    "Einrichtung",
-    "Speisekarte",
-    "Lager",
-    "Trends",
-    "Bugetübersicht",
-    "Filialenübersicht",
-    "Werbung",
-    "Kredite, Aktien und Festgelder",
-    "Optionen",
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Stadtübersicht"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Arbeitsmarkt"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Personalübersicht"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Einrichtung"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Speisekarte"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Lager"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Trends"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Bugetübersicht"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Filialenübersicht"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Werbung"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Kredite, Aktien und Festgelder"),
+    QT_TRANSLATE_NOOP("gastrolux::MenuStrip", "Optionen"),
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ QString MenuStrip::statusText(int e) {
     if (e < 0 || e >= kEintraege) {
         return {};
     }
-    return QString::fromUtf8(kStatusTexte[e]);
+    return tr(kStatusTexte[e]);
 }
 
 bool MenuStrip::ueberEintrag(int e) {

@@ -24,14 +24,16 @@ namespace gastrolux {
 
 namespace {
 
-const char* const kOhneFiliale =
+const char* const kOhneFiliale = QT_TRANSLATE_NOOP(
+    "gastrolux::MainWindow",
     "Um dieses Menü zu öffnen müssen Sie erst eine Filiale mieten. Dies können Sie wenn Sie in "
     "der Stadtübersicht auf den Button 'Suchen' klicken und auf 'Mieten' klicken. Mehr dazu "
-    "erfahren Sie in der Hilfe";
+    "erfahren Sie in der Hilfe");
 
-const char* const kNurEineFiliale =
+const char* const kNurEineFiliale = QT_TRANSLATE_NOOP(
+    "gastrolux::MainWindow",
     "Sie können logischerweise erst zur nächsten Filiale  scrollen, wenn Sie  mindestens 2 "
-    "Filialen besitzen!";
+    "Filialen besitzen!");
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void MainWindow::menuKlick(int e) {
         sitzung_.uhrStart();
         const AnsichtZeile& zeile = ansichtZeile(*ziel);
         if (s_.FilialenAnzahl < 0 && zeile.brauchtFiliale) {
-            sitzung_.host().meldung(QString::fromUtf8(kOhneFiliale));
+            sitzung_.host().meldung(tr(kOhneFiliale));
             return;
         }
         oeffneAnsicht(*ziel);
@@ -136,7 +138,7 @@ void MainWindow::filialeWechseln(bool rechts) {
         return;
     }
     if (s_.FilialenAnzahl < 1) {
-        sitzung_.host().meldung(QString::fromUtf8(kNurEineFiliale));
+        sitzung_.host().meldung(tr(kNurEineFiliale));
         return;
     }
     if (rechts) {

@@ -145,13 +145,13 @@ void TopBar::ueberTempo(int x) {
 void TopBar::ueberHilfe() {
     ui_->HilfeGlow->show();
     ui_->Image18->hide();
-    emit status(QStringLiteral("Onlinehilfe starten"));
+    emit status(tr("Onlinehilfe starten"));
 }
 
 void TopBar::ueberMonat() {
     ui_->Image18->show();
     ui_->HilfeGlow->hide();
-    emit status(QStringLiteral("Monat beenden"));
+    emit status(tr("Monat beenden"));
 }
 
 void TopBar::ruheHover() {

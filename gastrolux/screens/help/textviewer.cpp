@@ -79,7 +79,7 @@ void TextViewer::ladeUndPositioniere() {
     ui_->Text->verticalScrollBar()->setValue(ui_->Text->verticalScrollBar()->maximum());
     const int p = rtf::findTopic(*doc, anfrage_.marke, anfrage_.versatz);
     if (p < 0) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Gastrolux"), QStringLiteral("Error!"),
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Gastrolux"), tr("Error!"),
                         QMessageBox::Ok, this);
         box.exec();
         return;

@@ -4,7 +4,22 @@
 #include "gastrolux/screens/common/settings.h"
 #include "ui_settingsdialog.h"
 
+#include <algorithm>
+#include <array>
+
 namespace gastrolux {
+
+namespace {
+
+// The choices of the language box, in its order: as the desktop, German, English.
+const std::array<QString, 3> kSprachen{QString(), QStringLiteral("de"), QStringLiteral("en")};
+
+int spracheIndex(const QString& sprache) {
+    const auto i = std::find(kSprachen.begin(), kSprachen.end(), sprache);
+    return i == kSprachen.end() ? 0 : int(i - kSprachen.begin());
+}
+
+}  // namespace
 
 SettingsDialog::SettingsDialog(Settings& einstellungen, const QString& programmOrdner,
                                QWidget* parent)
@@ -34,6 +49,7 @@ void SettingsDialog::showEvent(QShowEvent* event) {
     ui_->Vollbild->setChecked(e.vollbild);
     ui_->ScharfePixel->setChecked(e.scharfePixel);
     ui_->Autosave->setChecked(e.autosave);
+    ui_->Sprache->setCurrentIndex(spracheIndex(e.sprache));
     FrameDialog::showEvent(event);
     // Where the save and load dialogs stand: over the options screen.
     if (QWidget* p = parentWidget()) {
@@ -49,6 +65,7 @@ void SettingsDialog::uebernehmen() {
     e.vollbild = ui_->Vollbild->isChecked();
     e.scharfePixel = ui_->ScharfePixel->isChecked();
     e.autosave = ui_->Autosave->isChecked();
+    e.sprache = kSprachen[size_t(std::clamp(ui_->Sprache->currentIndex(), 0, 2))];
     einstellungen_.setzen(e);
     accept();
 }

@@ -1,6 +1,6 @@
 // The settings dialog ("Einstellungen"): sound and its volume, full screen or
-// window, sharp pixels and the autosave, "OK" and "Abbrechen". Modal, over
-// the options screen, where the save and load dialogs stand.
+// window, sharp pixels, the autosave and the language, "OK" and "Abbrechen".
+// Modal, over the options screen, where the save and load dialogs stand.
 #pragma once
 
 #include "gastrolux/screens/common/framedialog.h"

@@ -20,7 +20,7 @@ Autosave::~Autosave() {
 }
 
 QString Autosave::fehlerZeile(const QString& grund) {
-    return QStringLiteral("Autosave fehlgeschlagen: ") + grund;
+    return tr("Autosave fehlgeschlagen: %1").arg(grund);
 }
 
 void Autosave::speichere(const GameState& s, const QString& ordner) {

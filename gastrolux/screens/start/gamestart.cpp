@@ -26,9 +26,10 @@ const char* const kSupport = "support@gastrolux.example.org";
 }  // namespace
 
 QString GameStart::startFehler(const QString& grund) {
-    return QStringLiteral("Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:") + grund +
-           QStringLiteral(" Bitte benachrichtigen Sie mich (") + QString::fromLatin1(kSupport) +
-           QStringLiteral(")");
+    // One pass over both: a reason that holds "%2" stays as it is.
+    return tr("Es ist ein DirectX7-Fehler aufgetreten. Sub:14_Load. Fehler:%1 Bitte "
+              "benachrichtigen Sie mich (%2)")
+        .arg(grund, QString::fromLatin1(kSupport));
 }
 
 GameStart::GameStart(GameState& s, RandomSource& rnd, const QString& ordner, ScreenFrame& rahmen,
@@ -65,8 +66,8 @@ bool GameStart::starteHilfe(bool tutorial) {
     if (QProcess::startDetached(programm, argumente, ordner_ + QStringLiteral("/hilfe"))) {
         return true;
     }
-    hinweis(QStringLiteral("Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter \"") +
-            programm + QStringLiteral("\" erwartet."));
+    hinweis(tr("Das Hilfeprogramm konnte nicht gestartet werden. Es wird unter \"%1\" erwartet.")
+                .arg(programm));
     return false;
 }
 
@@ -76,7 +77,7 @@ void GameStart::zeigeImpressum() {
 }
 
 void GameStart::neuesSpiel() {
-    starteSpiel(QStringLiteral("Ein neues Spiel wird gestartet. Bitte warten..."), true);
+    starteSpiel(tr("Ein neues Spiel wird gestartet. Bitte warten..."), true);
 }
 
 bool GameStart::starteSpiel(const QString& text, bool begruessen) {

@@ -6,20 +6,19 @@
 namespace gastrolux {
 
 QString WelcomeScreen::willkommensText() {
-    return QStringLiteral(
-               "In diesem Spiel geht es darum möglichst viele Filialen zu besitzen und so ein "
-               "großes Restaurantimperium zu schaffen um viel Geld zu verdienen. Um dies zu "
-               "erreichen müssen Sie ihre Filialen mit Möbeln einrichten, Personal anstellen, "
-               "Speisekarten erstellen, die Preise bestimmen, sich mit unzufriedenen Gästen "
-               "ärgern und viel mehr. Am Anfang sollten Sie erst ein Restaurant mieten und dann, "
-               "um an Gäste zu kommen, Rezepte aufstellen, Personal anstellen und Möbel kaufen. "
-               "Damit die Gästezahl steigt, sollten Sie eine hohe Zufriedenheit erreichen. Je "
-               "zufriedener die Gäste desto mehr steigt die Zahl der Gäste pro Monat. Falls die "
-               "Zufriedenheit gar unter 30% fällt sinkt die Zahl auch. Achten Sie auch auf den "
-               "Button ‚Meldungen‘ im Abrechnungsmenü. Wenn Sie bei einem Menüpunkt nicht "
-               "weiterkommen klicken Sie auf das ?-Symbol in der oberen Leiste und die "
-               "Onlinehilfe wird aufgerufen. ") +
-           QStringLiteral("\r\n") + QStringLiteral(" Viel Spass mit dem Gastrolux!");
+    return tr("In diesem Spiel geht es darum möglichst viele Filialen zu besitzen und so ein "
+              "großes Restaurantimperium zu schaffen um viel Geld zu verdienen. Um dies zu "
+              "erreichen müssen Sie ihre Filialen mit Möbeln einrichten, Personal anstellen, "
+              "Speisekarten erstellen, die Preise bestimmen, sich mit unzufriedenen Gästen "
+              "ärgern und viel mehr. Am Anfang sollten Sie erst ein Restaurant mieten und dann, "
+              "um an Gäste zu kommen, Rezepte aufstellen, Personal anstellen und Möbel kaufen. "
+              "Damit die Gästezahl steigt, sollten Sie eine hohe Zufriedenheit erreichen. Je "
+              "zufriedener die Gäste desto mehr steigt die Zahl der Gäste pro Monat. Falls die "
+              "Zufriedenheit gar unter 30% fällt sinkt die Zahl auch. Achten Sie auch auf den "
+              "Button ‚Meldungen‘ im Abrechnungsmenü. Wenn Sie bei einem Menüpunkt nicht "
+              "weiterkommen klicken Sie auf das ?-Symbol in der oberen Leiste und die "
+              "Onlinehilfe wird aufgerufen. ") +
+           QStringLiteral("\r\n") + tr(" Viel Spass mit dem Gastrolux!");
 }
 
 WelcomeScreen::WelcomeScreen(const QString& ordner, QWidget* parent)

@@ -1,7 +1,9 @@
 // The player's settings: what the file holds and how a damaged one reads, a
 // choice for one run that is not written by the way, and the settings dialog
 // of the options screen, whose changes apply at once and are there again when
-// the game's window starts anew.
+// the game's window starts anew; the language chosen there speaks from the
+// next start on.
+#include "gastrolux/lang/sprache.h"
 #include "gastrolux/screens/common/settings.h"
 #include "gastrolux/screens/frame/screenframe.h"
 #include "gastrolux/screens/options/optionsscreen.h"
@@ -12,6 +14,7 @@
 #include "screens/businesstest.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSettings>
 #include <QSlider>
 
@@ -63,6 +66,7 @@ private slots:
     void ausDerDatei();
     void einLaufBleibtUngeschrieben();
     void dialogWendetAnUndBleibtNachDemNeustart();
+    void spracheGiltAbDemNaechstenStart();
 };
 
 void TestSettings::ausDerDatei_data() {
@@ -205,6 +209,51 @@ void TestSettings::dialogWendetAnUndBleibtNachDemNeustart() {
     QVERIFY(!rahmen.isFullScreen());
     QCOMPARE(rahmen.size(), QSize(800, 600));
     QVERIFY(!d.gelesen().vollbild);
+}
+
+void TestSettings::spracheGiltAbDemNaechstenStart() {
+    Datei d;
+    Settings einstellungen(d.speicher());
+    LaufendesSpiel spiel(&einstellungen);
+    const QStringList ohneSchalter{QStringLiteral("gastrolux")};
+    const QStringList deutscherDesktop{QStringLiteral("de-DE"), QStringLiteral("de")};
+    // Each choice of the box, in its order, as the file keeps it, and what the
+    // next start without a switch shows on a German desktop.
+    const struct {
+        int index;
+        const char* gespeichert;
+        Sprache naechsterStart;
+    } wahl[] = {
+        {2, "en", Sprache::Englisch},
+        {1, "de", Sprache::Deutsch},
+        {0, "", Sprache::Deutsch},
+    };
+    int vorher = 0;  // a new player's box stands on "as the desktop"
+    for (const auto& w : wahl) {
+        imDialog(*spiel.w, [&](QWidget* dlg) {
+            auto* box = feld<QComboBox>(dlg, "Sprache");
+            QCOMPARE(box->count(), 3);
+            QCOMPARE(box->currentIndex(), vorher);
+            box->setCurrentIndex(w.index);
+            if (w.index == 2) {
+                foto(spiel.w.get(), QStringLiteral("einstellungen_sprache"));
+            }
+            emit knopfMit(dlg, QStringLiteral("OK"))->Click();
+        });
+        vorher = w.index;
+        const QString kuerzel = Settings::lies(*d.speicher()).sprache;
+        QCOMPARE(kuerzel, QString::fromLatin1(w.gespeichert));
+        QVERIFY(waehleSprache(ohneSchalter, kuerzel, deutscherDesktop) == w.naechsterStart);
+        // The switch on the command line wins over the kept choice.
+        QVERIFY(waehleSprache({QStringLiteral("gastrolux"), QStringLiteral("--sprache"),
+                               QStringLiteral("de")},
+                              kuerzel, deutscherDesktop) == Sprache::Deutsch);
+        // The running game stays in the language it started with.
+        QVERIFY(aktuelleSprache() == Sprache::Deutsch);
+    }
+    // "As the desktop" follows an English desktop.
+    QVERIFY(waehleSprache(ohneSchalter, Settings::lies(*d.speicher()).sprache,
+                          {QStringLiteral("en-GB")}) == Sprache::Englisch);
 }
 
 QTEST_MAIN(TestSettings)
