@@ -50,26 +50,7 @@ const QRegularExpression kDeutsch(
 /// the messages, the report's and the end screen's lines, the savegame's
 /// details) are translated beside this walk; once they are, this list is
 /// empty and every German word found fails.
-const QStringList kNochFremd{
-    QStringLiteral("Ansicht Stadtuebersicht"),
-    QStringLiteral("Ansicht Arbeitsmarkt"),
-    QStringLiteral("Ansicht Personaluebersicht"),
-    QStringLiteral("Ansicht Einrichtung"),
-    QStringLiteral("Ansicht Speisekarte"),
-    QStringLiteral("Ansicht Lager"),
-    QStringLiteral("Ansicht Trends"),
-    QStringLiteral("Ansicht Filialenuebersicht"),
-    QStringLiteral("Ansicht Werbung"),
-    QStringLiteral("Ansicht Bank"),
-    QStringLiteral("Seitenleiste Stadt"),    // the city's search and house panels
-    QStringLiteral("Monatsbericht/Gaeste"),  // the report's lines
-    QStringLiteral("Oberer Balken/Label6"),  // the view's title from the view table
-    QStringLiteral("Meldung/Label1"),        // the rules' message
-    QStringLiteral("Meldungsliste"),         // the month's messages
-    QStringLiteral("Verlauf"),               // headings and months of the charts
-    QStringLiteral("Firmenerfolg"),          // the score's lines
-    QStringLiteral("Beenden-Frage"),         // the options' question and its answers
-};
+const QStringList kNochFremd{};
 
 /// Every text a player reads in `w` and its visible children: labels, buttons,
 /// image buttons, list and box entries, the window's title. What the player

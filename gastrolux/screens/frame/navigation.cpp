@@ -84,7 +84,7 @@ void MainWindow::oeffneAnsicht(Ansicht a) {
         sitzung_.uhrStopp();
     }
     s_.Ansicht = a;
-    top_->titel()->setText(QString::fromUtf8(zeile.titel));
+    top_->titel()->setText(ansichtTitel(a));
     if (ViewScreen* seite = seiten_[static_cast<size_t>(a)]) {
         seite->zeigen();
     } else {
