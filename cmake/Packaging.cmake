@@ -26,7 +26,7 @@ set(GASTROLUX_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/games/gastrolux)
 # What the program folder links to: the folders of data/, and the help
 # documents, which lie in hilfe/ beside the help program.
 set(GASTROLUX_DATA_FOLDERS city res sound translations)
-set(GASTROLUX_HELP_DOCUMENTS hilfe.rtf tutorial.rtf)
+set(GASTROLUX_HELP_DOCUMENTS hilfe.rtf tutorial.rtf hilfe_en.rtf tutorial_en.rtf)
 
 # The programs, and the button library beside the game, which finds it there.
 set_target_properties(Gastrolux PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -120,17 +120,20 @@ set(CPACK_DEBIAN_GASTROLUX_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_GASTROLUX_PACKAGE_DEPENDS "fonts-comic-neue")
 set(CPACK_DEBIAN_GASTROLUX_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_GASTROLUX_DESCRIPTION [[
-restaurant chain business simulation (in German)
+restaurant chain business simulation (German and English)
 Rent and buy houses in a city, furnish them, hire cooks, waiters and helpers,
 compose menus, advertise, take loans and trade shares. At the end of every
 month the settlement turns it all into guests and money; the satisfaction of
-the guests decides how many come back. The game speaks German.
+the guests decides how many come back. The game speaks German and English,
+as the desktop does, with its help and tutorial in both languages.
 
 Deutsch: Wirtschaftssimulation einer Restaurantkette. Mieten und kaufen Sie
 Häuser in einer Stadt, richten Sie sie ein, stellen Sie Köche, Service-Leute
 und Aushilfen an, stellen Sie Speisekarten zusammen, werben Sie, nehmen Sie
 Kredite auf und handeln Sie mit Aktien. Am Monatsende zeigt die Abrechnung,
-wie viele Gäste gekommen sind und was sie eingebracht haben.]])
+wie viele Gäste gekommen sind und was sie eingebracht haben. Das Spiel
+spricht Deutsch und Englisch, wie der Desktop, mit Hilfe und Tutorial in
+beiden Sprachen.]])
 
 # The plugin finds the library through its run path; where the library lies in
 # a folder the system searches anyway (a package's /usr/lib/<arch>), it needs none.

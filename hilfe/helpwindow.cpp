@@ -1,5 +1,6 @@
 #include "hilfe/helpwindow.h"
 
+#include "gastrolux/lang/sprache.h"
 #include "hilfe/dragstrip.h"
 #include "hilfe/hoverspot.h"
 #include "hilfe/rtf/documentfile.h"
@@ -28,7 +29,8 @@ QString dokumentName(const QStringList& argumente) {
 HelpWindow::HelpWindow(const QString& pfad, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::HelpWindow>()),
-      hintergrund_((ladeBilder(), QImage(QStringLiteral(":/hilfe/hilfe_bg.png")))) {
+      hintergrund_((ladeBilder(), QImage(QStringLiteral(":/hilfe/") +
+                                         gastrolux::sprachDatei(QStringLiteral("hilfe_bg.png"))))) {
     ui_->setupUi(this);
     setFixedSize(640, 480);
     setMouseTracking(true);

@@ -2,6 +2,10 @@
 # Runs every generator of tools/ into a temporary folder and compares what it
 # writes, byte for byte, with the files committed under data/ and packaging/.
 # A difference means the committed data no longer comes from the generators.
+# The pictures and help documents in English (<name>_en.<ext>) are checked the
+# same way, and each must stand beside the German file it translates, which the
+# game falls back to; no English file may be left over once its generator
+# stops making it.
 # Usage: checkgenerators.sh <folder holding the built generators>
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
@@ -39,6 +43,28 @@ compare "$work/res" data/res
 compare "$work/sound" data/sound
 compare "$work/icons" packaging/icons
 compare "$work/hilfe" data/hilfe
+
+# english <generated folder> <committed folder>
+english() {
+    local made="$1" committed="$2" f name
+    for f in "$committed"/*_en.*; do
+        [ -e "$f" ] || continue
+        name="$(basename "$f")"
+        if [ ! -f "$made/$name" ]; then
+            echo "generators: $committed/$name is committed but no generator makes it"
+            failed=1
+        fi
+        if [ ! -f "$committed/${name/_en./.}" ]; then
+            echo "generators: $committed/$name has no German ${name/_en./.} beside it"
+            failed=1
+        fi
+    done
+}
+english "$work/res" data/res
+english "$work/hilfe" data/hilfe
+for f in hilfe.rtf tutorial.rtf; do
+    [ -f "$work/hilfe/${f/./_en.}" ] || { echo "generators: no English ${f/./_en.}"; failed=1; }
+done
 
 if [ "$failed" -ne 0 ]; then
     exit 1

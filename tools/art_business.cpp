@@ -141,9 +141,11 @@ void megaphone(QImage& img, QPointF c) {
     }
 }
 
-QImage advertising() {
+QImage advertising(Language l = Language::German) {
     QImage img = base();
-    heading(img, QRect(24, 12, 511, 40), QStringLiteral("Werbekampagnen"), 26, Qt::AlignHCenter);
+    heading(img, QRect(24, 12, 511, 40),
+            words(l, QStringLiteral("Werbekampagnen"), QStringLiteral("Advertising campaigns")), 26,
+            Qt::AlignHCenter);
     // Eight cards for the ad kinds, the picture frame, the options' plate and the list.
     for (int i = 0; i < 8; ++i)
         sunken(img, QRect(20, 62 + 44 * i, 268, 40), i % 2 ? shade(kField, 1.15) : kField);
@@ -203,27 +205,33 @@ void bankIcon(QImage& img, bool vault) {
     }
 }
 
-QImage deposit() {
+QImage deposit(Language l = Language::German) {
     QImage img = base();
-    heading(img, QRect(30, 22, 420, 40), QStringLiteral("Festgeld"), 28);
+    heading(img, QRect(30, 22, 420, 40),
+            words(l, QStringLiteral("Festgeld"), QStringLiteral("Fixed deposit")), 28);
     rule(img, 30, 450, 66);
     bankIcon(img, true);
     sunken(img, QRect(40, 92, 479, 236), QColor(38, 26, 28));
-    bankRow(img, 108, QStringLiteral("Betrag"), true);
-    bankRow(img, 158, QStringLiteral("Laufzeit"), true);
-    bankRow(img, 208, QStringLiteral("Zinsen pro Monat"), true);
+    bankRow(img, 108, words(l, QStringLiteral("Betrag"), QStringLiteral("Amount")), true);
+    bankRow(img, 158, words(l, QStringLiteral("Laufzeit"), QStringLiteral("Term")), true);
+    bankRow(img, 208,
+            words(l, QStringLiteral("Zinsen pro Monat"), QStringLiteral("Interest per month")),
+            true);
     hline(img, 56, 502, 248, kGoldDark);
     return img;
 }
 
-QImage loan() {
+QImage loan(Language l = Language::German) {
     QImage img = base();
-    heading(img, QRect(30, 22, 420, 40), QStringLiteral("Kredit"), 28);
+    heading(img, QRect(30, 22, 420, 40), words(l, QStringLiteral("Kredit"), QStringLiteral("Loan")),
+            28);
     rule(img, 30, 450, 66);
     bankIcon(img, false);
     sunken(img, QRect(40, 92, 479, 236), QColor(38, 26, 28));
-    bankRow(img, 108, QStringLiteral("Kreditsumme"), true);
-    bankRow(img, 158, QStringLiteral("Zinsen pro Monat"), true);
+    bankRow(img, 108, words(l, QStringLiteral("Kreditsumme"), QStringLiteral("Loan amount")), true);
+    bankRow(img, 158,
+            words(l, QStringLiteral("Zinsen pro Monat"), QStringLiteral("Interest per month")),
+            true);
     hline(img, 56, 502, 198, kGoldDark);
     return img;
 }
@@ -302,6 +310,10 @@ std::vector<Picture> businessPictures() {
         {"kredit_bg.png", loan(), "bank: loan page"},
         {"aktien_bg.png", stocks(), "bank: stock page around the chart"},
         {"kurs_bg.png", chart(), "bank: price chart backdrop, price 0 at y 325, 1 px a unit"},
+        // The backgrounds with words, in English.
+        english("werbung_bg.png", advertising(Language::English), "advertising screen"),
+        english("festgeld_bg.png", deposit(Language::English), "bank: deposit page"),
+        english("kredit_bg.png", loan(Language::English), "bank: loan page"),
     };
 }
 

@@ -390,7 +390,7 @@ QImage helpButton(bool lit) {
     return img;
 }
 
-QImage monthButton(bool lit) {
+QImage monthButton(bool lit, Language l = Language::German) {
     QImage img = canvas(80, 30, kWine);
     cloth(img, img.rect(), kWine, 4);
     QPainter p(&img);
@@ -413,7 +413,8 @@ QImage monthButton(bool lit) {
     }
     p.setPen(kWineDeep);
     p.setFont(sans(10, true));
-    p.drawText(QRectF(26, 2, 52, 26), Qt::AlignCenter, QStringLiteral("Monat\nbeenden"));
+    p.drawText(QRectF(26, 2, 52, 26), Qt::AlignCenter,
+               words(l, QStringLiteral("Monat\nbeenden"), QStringLiteral("End\nmonth")));
     p.end();
     liftBlack(img, img.rect());
     return img;
@@ -453,7 +454,7 @@ QImage speedCells(bool preview) {
     return img;
 }
 
-QImage topBar() {
+QImage topBar(Language l = Language::German) {
     QImage img = canvas(560, 89, kWine);
     cloth(img, QRect(0, 0, 560, 84), kWine, 7);
     hline(img, 0, 559, 0, kGoldLight);
@@ -487,7 +488,7 @@ QImage topBar() {
     shadowText(p, QRect(212, 44, 130, 36), Qt::AlignCenter, QStringLiteral("Gastrolux"), kGoldLight,
                kWineDeep, 2, 2);
     p.drawImage(436, 7, helpButton(false));
-    p.drawImage(474, 7, monthButton(false));
+    p.drawImage(474, 7, monthButton(false, l));
     p.end();
     return img;
 }
@@ -670,6 +671,10 @@ std::vector<Picture> framePictures() {
         {"arrowright.png", houseArrow(false, false), "house panel: next offer"},
         {"arrowleft_hi.png", houseArrow(true, true), "house panel: previous offer, hovered"},
         {"arrowright_hi.png", houseArrow(false, true), "house panel: next offer, hovered"},
+        // The frame's pictures with words, in English.
+        english("topbar.png", topBar(Language::English), "top bar background"),
+        english("monat.png", monthButton(false, Language::English), "top bar \"End month\" button"),
+        english("monat_glow.png", monthButton(true, Language::English), "\"End month\" lit"),
     };
 }
 

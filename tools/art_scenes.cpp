@@ -109,7 +109,7 @@ void table(QPainter& p, QPointF c, double s) {
     }
 }
 
-QImage title() {
+QImage title(Language l = Language::German) {
     QImage img = canvas(800, 600);
     // Evening sky: deep blue above, warm amber at the horizon.
     fillVertical(img, QRect(0, 0, 800, 200), QColor(26, 30, 70), QColor(92, 58, 104));
@@ -230,7 +230,8 @@ QImage title() {
     p.setFont(serif(20, false, true));
     p.setPen(QColor(252, 236, 200));
     p.drawText(QRectF(0, 150, 800, 40), Qt::AlignCenter,
-               QStringLiteral("Ihr Weg zum Restaurant-Imperium"));
+               words(l, QStringLiteral("Ihr Weg zum Restaurant-Imperium"),
+                     QStringLiteral("Your road to a restaurant empire")));
     Q_UNUSED(nameBox);
     p.end();
     return img;
@@ -278,7 +279,7 @@ void windowSymbol(QPainter& p, const QRectF& r, bool close, const QColor& c) {
     p.restore();
 }
 
-QImage helpBackdrop() {
+QImage helpBackdrop(Language l = Language::German) {
     QImage img = canvas(640, 480, QColor(120, 200, 110));
     const QColor blue(36, 78, 160), blueLight(80, 130, 210);
     fillVertical(img, QRect(0, 0, 640, 30), blueLight, blue);
@@ -309,18 +310,21 @@ QImage helpBackdrop() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(sans(14, true));
-    shadowText(p, QRect(12, 2, 400, 26), Qt::AlignVCenter, QStringLiteral("Gastrolux - Hilfe"),
+    shadowText(p, QRect(12, 2, 400, 26), Qt::AlignVCenter,
+               words(l, QStringLiteral("Gastrolux - Hilfe"), QStringLiteral("Gastrolux - Help")),
                QColor(255, 255, 255), QColor(10, 30, 80));
     windowSymbol(p, QRectF(588, 5, 20, 18), false, QColor(196, 198, 206));
     windowSymbol(p, QRectF(608, 5, 20, 18), true, QColor(196, 198, 206));
     // Heading on the page above the text area.
     p.setFont(serif(20, true, true));
-    shadowText(p, QRect(28, 30, 400, 24), Qt::AlignVCenter, QStringLiteral("Hilfe zum Gastrolux"),
+    shadowText(p, QRect(28, 30, 400, 24), Qt::AlignVCenter,
+               words(l, QStringLiteral("Hilfe zum Gastrolux"), QStringLiteral("Gastrolux Help")),
                QColor(30, 70, 30), QColor(200, 240, 190));
     p.setFont(sans(11));
     p.setPen(QColor(230, 236, 255));
     p.drawText(QRect(12, 450, 400, 28), Qt::AlignVCenter,
-               QStringLiteral("Gastrolux 1.5 \u00b7 Ein Spiel vom Gastrolux-Team"));
+               words(l, QStringLiteral("Gastrolux 1.5 \u00b7 Ein Spiel vom Gastrolux-Team"),
+                     QStringLiteral("Gastrolux 1.5 \u00b7 A game by the Gastrolux team")));
     p.drawText(QRect(300, 450, 328, 28), Qt::AlignVCenter | Qt::AlignRight,
                QStringLiteral("www.gastrolux.example"));
     p.end();
@@ -450,7 +454,7 @@ QImage adFlyers() {
     return img;
 }
 
-QImage adVouchers() {
+QImage adVouchers(Language l = Language::German) {
     QImage img = adBase(QColor(200, 230, 200), QColor(150, 196, 150));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -475,7 +479,8 @@ QImage adVouchers() {
             p.drawLine(QPointF(40, -36), QPointF(40, 36));
             p.setFont(serif(20, true));
             p.setPen(kWine);
-            p.drawText(QRectF(-82, -36, 120, 30), Qt::AlignCenter, QStringLiteral("Gutschein"));
+            p.drawText(QRectF(-82, -36, 120, 30), Qt::AlignCenter,
+                       words(l, QStringLiteral("Gutschein"), QStringLiteral("Voucher")));
             logo(p, QRectF(-82, -6, 120, 20), kGoldDark, 13);
             p.setFont(sans(15, true));
             p.setPen(QColor(190, 40, 40));
@@ -483,7 +488,8 @@ QImage adVouchers() {
             p.setFont(sans(9));
             p.setPen(QColor(90, 70, 60));
             p.drawText(QRectF(-82, 16, 120, 20), Qt::AlignCenter,
-                       QStringLiteral("auf das ganze Men\u00fc"));
+                       words(l, QStringLiteral("auf das ganze Men\u00fc"),
+                             QStringLiteral("off the whole menu")));
         }
         p.restore();
     }
@@ -491,7 +497,7 @@ QImage adVouchers() {
     return img;
 }
 
-QImage adPoster() {
+QImage adPoster(Language l = Language::German) {
     QImage img = adBase(QColor(150, 190, 230), QColor(214, 226, 236));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -523,12 +529,13 @@ QImage adPoster() {
     p.drawEllipse(QPointF(120, 84), 11, 11);
     p.setFont(sans(9, true));
     p.setPen(kGoldLight);
-    p.drawText(QRectF(86, 106, 68, 24), Qt::AlignCenter, QStringLiteral("Neu er\u00f6ffnet!"));
+    p.drawText(QRectF(86, 106, 68, 24), Qt::AlignCenter,
+               words(l, QStringLiteral("Neu er\u00f6ffnet!"), QStringLiteral("Now open!")));
     p.end();
     return img;
 }
 
-QImage adNewspaper() {
+QImage adNewspaper(Language l = Language::German) {
     QImage img = adBase(QColor(90, 70, 56), QColor(60, 46, 38));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -541,7 +548,8 @@ QImage adNewspaper() {
     p.drawRect(QRectF(-100, -66, 196, 132));
     p.setFont(serif(16, true));
     p.setPen(QColor(30, 30, 30));
-    p.drawText(QRectF(-100, -66, 196, 24), Qt::AlignCenter, QStringLiteral("Stadt-Anzeiger"));
+    p.drawText(QRectF(-100, -66, 196, 24), Qt::AlignCenter,
+               words(l, QStringLiteral("Stadt-Anzeiger"), QStringLiteral("City Gazette")));
     p.setPen(QPen(QColor(30, 30, 30), 1));
     p.drawLine(QPointF(-92, -41), QPointF(88, -41));
     paperLines(p, QRectF(-92, -34, 80, 90), 15, QColor(140, 140, 140));
@@ -556,12 +564,13 @@ QImage adNewspaper() {
     p.setFont(sans(8, true));
     p.setPen(QColor(60, 40, 30));
     p.drawText(QRectF(-4, 22, 92, 34), Qt::AlignCenter,
-               QStringLiteral("Genuss zum\nkleinen Preis"));
+               words(l, QStringLiteral("Genuss zum\nkleinen Preis"),
+                     QStringLiteral("Great taste,\nsmall price")));
     p.end();
     return img;
 }
 
-QImage adCinema() {
+QImage adCinema(Language l = Language::German) {
     QImage img = adBase(QColor(30, 16, 24), QColor(12, 6, 10));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -579,7 +588,9 @@ QImage adCinema() {
     logo(p, QRectF(56, 30, 128, 30), kGoldLight, 22);
     p.setFont(sans(9));
     p.setPen(kCream);
-    p.drawText(QRectF(56, 60, 128, 24), Qt::AlignCenter, QStringLiteral("Gleich um die Ecke"));
+    p.drawText(
+        QRectF(56, 60, 128, 24), Qt::AlignCenter,
+        words(l, QStringLiteral("Gleich um die Ecke"), QStringLiteral("Just round the corner")));
     // Curtains.
     for (int side : {0, 1}) {
         QLinearGradient g(side ? 190 : 20, 0, side ? 240 : 50, 0);
@@ -676,7 +687,7 @@ QImage adTv() {
     return img;
 }
 
-QImage adMega() {
+QImage adMega(Language l = Language::German) {
     QImage img = adBase(QColor(20, 20, 50), QColor(60, 30, 70));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -718,7 +729,8 @@ QImage adMega() {
     }
     p.setFont(sans(11, true));
     p.setPen(kGoldLight);
-    p.drawText(QRectF(0, 128, 240, 28), Qt::AlignCenter, QStringLiteral("Die Mega-Kampagne"));
+    p.drawText(QRectF(0, 128, 240, 28), Qt::AlignCenter,
+               words(l, QStringLiteral("Die Mega-Kampagne"), QStringLiteral("The Mega Campaign")));
     p.end();
     return img;
 }
@@ -746,6 +758,14 @@ std::vector<Picture> scenePictures() {
         {"werbung5.png", adRadio(), "advertising: radio"},
         {"werbung6.png", adTv(), "advertising: television"},
         {"werbung7.png", adMega(), "advertising: mega campaign"},
+        // The pictures with words, in English.
+        english("title.png", title(Language::English), "title screen"),
+        english("hilfe_bg.png", helpBackdrop(Language::English), "help viewer backdrop"),
+        english("werbung1.png", adVouchers(Language::English), "advertising: vouchers"),
+        english("werbung2.png", adPoster(Language::English), "advertising: poster on a pillar"),
+        english("werbung3.png", adNewspaper(Language::English), "advertising: newspaper"),
+        english("werbung4.png", adCinema(Language::English), "advertising: cinema"),
+        english("werbung7.png", adMega(Language::English), "advertising: mega campaign"),
     };
 }
 

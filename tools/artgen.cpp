@@ -46,7 +46,11 @@ QString readme(const std::vector<artui::Picture>& pictures) {
     t += QStringLiteral(
         "| resbg.bmp | 800 x 800 | start picture of the back buffer (lawn) | |\n"
         "| ress.bmp | 22 x 32 | branch marker, opaque | |\n\n"
-        "## Screens (PNG)\n\n| file | size | use |\n|---|---|---|\n");
+        "## Screens (PNG)\n\n"
+        "A picture with words drawn into it comes in English too, as `<name>_en.png` (listed\n"
+        "after the German ones); the game shows it while it speaks English and falls back to\n"
+        "`<name>.png` for every picture without such a variant.\n\n"
+        "| file | size | use |\n|---|---|---|\n");
     for (const auto& pic : pictures) {
         t += QStringLiteral("| %1 | %2 x %3 | %4 |\n")
                  .arg(pic.file)

@@ -2,7 +2,10 @@
 // hilfe/texte/ (UTF-8). The RTF uses nothing but widespread words, so the files
 // open in any word processor, and it checks the online help's search texts:
 // each one must first occur at the start of its heading; and the help's
-// heading "Tastatur" must name the key of every menu entry.
+// heading about the keys ("Tastatur", "Keyboard") must name the key of every
+// menu entry. The German documents come from hilfe.txt and tutorial.txt, the
+// English ones from hilfe_en.txt and tutorial_en.txt, checked against the
+// English search texts of hilfe/rtf/topicnames.
 //
 // Source format, one paragraph per block of lines (an empty line ends one):
 //   # Titel            the document's title
@@ -16,6 +19,7 @@
 //
 // Usage: gastrolux_helpdocgen [source folder] [target folder]
 #include "gastrolux/model/ansicht.h"
+#include "hilfe/rtf/topicnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,14 +137,25 @@ QString sichtbar(const Absatz& a) {
     return t;
 }
 
-QByteArray rtf(const QList<Absatz>& absaetze, const QString& titel) {
+/// What differs between the documents of the two languages.
+struct Sprachangaben {
+    QByteArray deflang;          ///< RTF language code of the text
+    QString autor;               ///< the document's author, in its own language
+    QString tastenUeberschrift;  ///< the heading that lists the menu keys
+};
+
+const Sprachangaben kDeutsch{"1031", QStringLiteral("Gastrolux-Team"), QStringLiteral("Tastatur")};
+const Sprachangaben kEnglisch{"2057", QStringLiteral("The Gastrolux team"),
+                              QStringLiteral("Keyboard")};
+
+QByteArray rtf(const QList<Absatz>& absaetze, const QString& titel, const Sprachangaben& sprache) {
     QByteArray r;
-    r += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\r\n";
+    r += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" + sprache.deflang + "\r\n";
     r += "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n";
     // 1 text, 2 title blue, 3 heading green, 4 tip grey
     r += "{\\colortbl;\\red0\\green0\\blue0;\\red20\\green60\\blue150;\\red25\\green95\\blue40;"
          "\\red90\\green90\\blue90;}\r\n";
-    r += "{\\info{\\title " + rtfText(titel) + "}{\\author Gastrolux-Team}}\r\n";
+    r += "{\\info{\\title " + rtfText(titel) + "}{\\author " + rtfText(sprache.autor) + "}}\r\n";
     r += "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\deftab567\r\n";
     const QByteArray text = "\\pard\\plain\\f0\\fs20\\cf1";
     for (qsizetype i = 0; i < absaetze.size(); ++i) {
@@ -236,8 +251,7 @@ QStringList pruefeThemen(const QList<Absatz>& absaetze, const QStringList& theme
 /// The heading about the keys must list the key of every menu entry
 /// (gastrolux::menuTaste) as the first cell of a table row, so that the help
 /// names the keys the game answers. Returns the faults.
-QStringList pruefeTasten(const QList<Absatz>& absaetze) {
-    static const QString kUeberschrift = QStringLiteral("Tastatur");
+QStringList pruefeTasten(const QList<Absatz>& absaetze, const QString& kUeberschrift) {
     bool darin = false;
     bool gesehen = false;
     QStringList genannt;
@@ -266,7 +280,7 @@ QStringList pruefeTasten(const QList<Absatz>& absaetze) {
 }
 
 bool schreibe(const QString& quelle, const QString& ziel, const QString& titel,
-              const QStringList& themen, bool mitTasten) {
+              const QStringList& themen, bool mitTasten, const Sprachangaben& sprache) {
     QFile in(quelle);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(quelle));
@@ -275,7 +289,7 @@ bool schreibe(const QString& quelle, const QString& ziel, const QString& titel,
     const QList<Absatz> absaetze = lies(QString::fromUtf8(in.readAll()));
     QStringList fehler = pruefeThemen(absaetze, themen);
     if (mitTasten) {
-        fehler << pruefeTasten(absaetze);
+        fehler << pruefeTasten(absaetze, sprache.tastenUeberschrift);
     }
     for (const QString& f : fehler) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(quelle), qPrintable(f));
@@ -285,7 +299,7 @@ bool schreibe(const QString& quelle, const QString& ziel, const QString& titel,
         std::fprintf(stderr, "%s not written\n", qPrintable(ziel));
         return false;
     }
-    out.write(rtf(absaetze, titel));
+    out.write(rtf(absaetze, titel, sprache));
     std::printf("%s\n", qPrintable(ziel));
     return true;
 }
@@ -299,14 +313,29 @@ int main(int argc, char** argv) {
     const QString ziel = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                   : QStringLiteral(GASTROLUX_SOURCE_DIR "/data/hilfe");
     QDir().mkpath(ziel);
-    // The search texts of the game's online help, one per view.
+    // The search texts of the game's online help, one per view, and those that
+    // find the same topics in the English help.
     QStringList themen;
+    QStringList englisch;
+    bool ok = true;
     for (const gastrolux::AnsichtZeile& zeile : gastrolux::ansichten()) {
         themen << QString::fromUtf8(zeile.hilfeThema);
+        if (const auto en = rtf::englischesThema(themen.last())) {
+            englisch << *en;
+        } else {
+            std::fprintf(stderr, "no English search text for \"%s\" (hilfe/rtf/topicnames.cpp)\n",
+                         zeile.hilfeThema);
+            ok = false;
+        }
     }
-    const bool ok = schreibe(quellen + u"/hilfe.txt"_qs, ziel + u"/hilfe.rtf"_qs,
-                             u"Hilfe zum Gastrolux"_qs, themen, true) &&
-                    schreibe(quellen + u"/tutorial.txt"_qs, ziel + u"/tutorial.rtf"_qs,
-                             u"Gastrolux-Tutorial"_qs, {}, false);
+    ok = ok &&
+         schreibe(quellen + u"/hilfe.txt"_qs, ziel + u"/hilfe.rtf"_qs, u"Hilfe zum Gastrolux"_qs,
+                  themen, true, kDeutsch) &&
+         schreibe(quellen + u"/tutorial.txt"_qs, ziel + u"/tutorial.rtf"_qs,
+                  u"Gastrolux-Tutorial"_qs, {}, false, kDeutsch) &&
+         schreibe(quellen + u"/hilfe_en.txt"_qs, ziel + u"/hilfe_en.rtf"_qs, u"Gastrolux Help"_qs,
+                  englisch, true, kEnglisch) &&
+         schreibe(quellen + u"/tutorial_en.txt"_qs, ziel + u"/tutorial_en.rtf"_qs,
+                  u"Gastrolux Tutorial"_qs, {}, false, kEnglisch);
     return ok ? 0 : 1;
 }

@@ -673,6 +673,41 @@ Profit so far: %2</translation>
     </message>
 </context>
 <context>
+    <name>Hilfedokument</name>
+    <message>
+        <source>Sie fehlt.</source>
+        <translation>It is missing.</translation>
+    </message>
+    <message>
+        <source>Sie kann nicht geöffnet werden (%1).</source>
+        <translation>It cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sie ist mit %1 MB zu groß; ein Hilfedokument hat höchstens %2 MB.</source>
+        <translation>At %1 MB it is too large; a help document has at most %2 MB.</translation>
+    </message>
+    <message>
+        <source>Sie kann nicht gelesen werden (%1).</source>
+        <translation>It cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gezeigt werden</source>
+        <translation>The document cannot be shown</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht gelesen werden. %2 Sie gehört in den Ordner „%3“. Bitte installieren Sie das Spiel neu, damit Hilfe und Tutorial wieder zur Verfügung stehen.</source>
+        <translation>The file “%1” could not be read. %2 It belongs in the folder “%3”. Please reinstall the game to get the help and the tutorial back.</translation>
+    </message>
+    <message>
+        <source>Sie ist kein RTF-Dokument.</source>
+        <translation>It is not an RTF document.</translation>
+    </message>
+</context>
+<context>
     <name>HousePanel</name>
     <message>
         <source>Zu vermietendes/ verkaufendes Haus</source>

@@ -2,6 +2,7 @@
 
 #include "hilfe/rtf/rtfreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +25,13 @@ namespace rtf {
 
 namespace {
 
+/// A sentence of the notice, in the shown language (marked for lupdate where it stands).
+QString satz(const char* deutsch) {
+    return QCoreApplication::translate("Hilfedokument", deutsch);
+}
+
 /// Reads the regular file at `path` into `inhalt`, at most `maxBytes` of it.
-/// Returns why it cannot, as a German sentence about the file ("Sie fehlt."),
+/// Returns why it cannot, as a sentence about the file ("Sie fehlt."),
 /// or an empty text when `inhalt` holds the file.
 QString leseDatei(const QString& path, qint64 maxBytes, QByteArray& inhalt) {
     QFile f;
@@ -38,38 +44,42 @@ QString leseDatei(const QString& path, qint64 maxBytes, QByteArray& inhalt) {
     if (fd < 0) {
         const int fehler = errno;
         if (fehler == ENOENT || fehler == ENOTDIR) {
-            return QStringLiteral("Sie fehlt.");
+            return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie fehlt."));
         }
-        return QStringLiteral("Sie kann nicht geöffnet werden (%1).")
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie kann nicht geöffnet werden (%1)."))
             .arg(QString::fromLocal8Bit(std::strerror(fehler)));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return QStringLiteral("Sie ist keine gewöhnliche Datei.");
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie ist keine gewöhnliche Datei."));
     }
     const qint64 groesse = st.st_size;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QStringLiteral("Sie kann nicht geöffnet werden (%1).").arg(f.errorString());
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie kann nicht geöffnet werden (%1)."))
+            .arg(f.errorString());
     }
 #else
     const QFileInfo info(path);
     if (!info.exists()) {
-        return QStringLiteral("Sie fehlt.");
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie fehlt."));
     }
     if (!info.isFile()) {
-        return QStringLiteral("Sie ist keine gewöhnliche Datei.");
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie ist keine gewöhnliche Datei."));
     }
     f.setFileName(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Sie kann nicht geöffnet werden (%1).").arg(f.errorString());
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie kann nicht geöffnet werden (%1)."))
+            .arg(f.errorString());
     }
     const qint64 groesse = f.size();
 #endif
     auto zuGross = [maxBytes](qint64 bytes) {
         constexpr double kMB = 1024.0 * 1024.0;
-        return QStringLiteral("Sie ist mit %1 MB zu groß; ein Hilfedokument hat höchstens %2 MB.")
+        return satz(QT_TRANSLATE_NOOP(
+                        "Hilfedokument",
+                        "Sie ist mit %1 MB zu groß; ein Hilfedokument hat höchstens %2 MB."))
             .arg(QString::number(std::ceil(double(bytes) / kMB), 'f', 0),
                  QString::number(double(maxBytes) / kMB, 'f', 0));
     };
@@ -81,7 +91,8 @@ QString leseDatei(const QString& path, qint64 maxBytes, QByteArray& inhalt) {
     inhalt = f.read(groesse + 1);
     if (f.error() != QFileDevice::NoError) {
         inhalt.clear();
-        return QStringLiteral("Sie kann nicht gelesen werden (%1).").arg(f.errorString());
+        return satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie kann nicht gelesen werden (%1)."))
+            .arg(f.errorString());
     }
     if (inhalt.size() > maxBytes) {
         const qint64 bytes = inhalt.size();
@@ -98,17 +109,18 @@ void hinweis(QTextDocument& doc, const QString& path, const QString& grund) {
     QTextCharFormat titel;
     titel.setFontPointSize(14);
     titel.setFontWeight(QFont::Bold);
-    c.insertText(QStringLiteral("Das Dokument kann nicht gezeigt werden"), titel);
+    c.insertText(satz(QT_TRANSLATE_NOOP("Hilfedokument", "Das Dokument kann nicht gezeigt werden")),
+                 titel);
     QTextCharFormat text;
     text.setFontPointSize(11);
     c.insertBlock(QTextBlockFormat(), text);
     c.insertBlock(QTextBlockFormat(), text);
-    c.insertText(
-        QStringLiteral("Die Datei \u201E%1\u201C konnte nicht gelesen werden. %2 Sie gehört "
-                       "in den Ordner \u201E%3\u201C. Bitte installieren Sie das Spiel "
-                       "neu, damit Hilfe und Tutorial wieder zur Verfügung stehen.")
-            .arg(info.fileName(), grund, QDir::toNativeSeparators(info.absolutePath())),
-        text);
+    c.insertText(satz(QT_TRANSLATE_NOOP("Hilfedokument",
+                                        "Die Datei „%1“ konnte nicht gelesen werden. %2 Sie gehört "
+                                        "in den Ordner „%3“. Bitte installieren Sie das Spiel neu, "
+                                        "damit Hilfe und Tutorial wieder zur Verfügung stehen."))
+                     .arg(info.fileName(), grund, QDir::toNativeSeparators(info.absolutePath())),
+                 text);
 }
 
 }  // namespace
@@ -118,7 +130,7 @@ std::unique_ptr<QTextDocument> loadFile(const QString& path, bool* gelesen) {
     QByteArray inhalt;
     QString grund = leseDatei(path, kMaxDokumentBytes, inhalt);
     if (grund.isEmpty() && !read(inhalt, *doc)) {
-        grund = QStringLiteral("Sie ist kein RTF-Dokument.");
+        grund = satz(QT_TRANSLATE_NOOP("Hilfedokument", "Sie ist kein RTF-Dokument."));
     }
     if (!grund.isEmpty()) {
         hinweis(*doc, path, grund);

@@ -1,4 +1,4 @@
-// Loading a help document from its file, with a German notice in its place when
+// Loading a help document from its file, with a notice in its place when
 // the file cannot be shown, so that a viewer never shows an empty page; and
 // handing the document to a viewer's text area.
 #pragma once

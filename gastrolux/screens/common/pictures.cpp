@@ -1,5 +1,6 @@
 #include "gastrolux/screens/common/pictures.h"
 
+#include "gastrolux/lang/sprache.h"
 #include "gastrolux/screens/common/paths.h"
 
 #include <QWidget>
@@ -8,7 +9,13 @@ namespace gastrolux {
 
 QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
                 const QColor& ersatz) {
-    QImage bild(datei(ordner, QStringLiteral("res/") + name));
+    const QString relativ = QStringLiteral("res/") + name;
+    const QString gezeigt = sprachDatei(relativ);
+    QImage bild(datei(ordner, gezeigt));
+    if (bild.isNull() && gezeigt != relativ) {
+        // Pictures without words have no variant: the German one serves every language.
+        bild = QImage(datei(ordner, relativ));
+    }
     if (!bild.isNull()) {
         // A picture with transparent parts keeps them (the stars).
         return bild.convertToFormat(bild.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied

@@ -1,5 +1,7 @@
-// The screens' pictures from res/ below the program folder. A missing picture
-// must not stop the game: it is replaced by a plain area of the same size.
+// The screens' pictures from res/ below the program folder. A picture with words
+// has an English variant beside it (monat.png, monat_en.png), shown while the game
+// speaks English. A missing picture must not stop the game: it is replaced by a
+// plain area of the same size.
 #pragma once
 
 #include <QColor>
@@ -15,7 +17,9 @@ class QWidget;
 
 namespace gastrolux {
 
-/// Loads res/<name>; when that fails, a picture of `ersatzGroesse` filled with `ersatz`.
+/// Loads res/<name> in the shown language (sprachDatei: res/<name>_en.png in English),
+/// else res/<name> as it is; when that fails too, a picture of `ersatzGroesse` filled
+/// with `ersatz`.
 QImage ladeBild(const QString& ordner, const QString& name, QSize ersatzGroesse,
                 const QColor& ersatz = QColor(20, 24, 40));
 

@@ -3,8 +3,10 @@
 #include "gastrolux/screens/common/paths.h"
 #include "gastrolux/screens/common/picturearea.h"
 #include "gastrolux/screens/common/pictures.h"
+#include "hilfe/rtf/documentchoice.h"
 #include "hilfe/rtf/documentfile.h"
 #include "hilfe/rtf/scrollkeys.h"
+#include "hilfe/rtf/topicnames.h"
 #include "hilfe/rtf/topicsearch.h"
 #include "ui_textviewer.h"
 
@@ -60,10 +62,12 @@ void TextViewer::showEvent(QShowEvent* event) {
 
 void TextViewer::ladeUndPositioniere() {
     const bool tutorial = anfrage_.marke == QStringLiteral("t");
+    const rtf::Dokumentwahl wahl = rtf::dokumentInSprache(
+        datei(ordner_, QStringLiteral("hilfe")),
+        tutorial ? QStringLiteral("tutorial.rtf") : QStringLiteral("hilfe.rtf"));
     {
         // Read in full before the text area lays it out, in one go.
-        auto neu = rtf::loadFile(datei(ordner_, tutorial ? QStringLiteral("hilfe/tutorial.rtf")
-                                                         : QStringLiteral("hilfe/hilfe.rtf")));
+        auto neu = rtf::loadFile(wahl.pfad);
         neu->setDocumentMargin(8);
         rtf::zeige(*ui_->Text, std::move(neu));
     }
@@ -77,7 +81,9 @@ void TextViewer::ladeUndPositioniere() {
     ui_->Text->moveCursor(QTextCursor::End);
     ui_->Text->ensureCursorVisible();
     ui_->Text->verticalScrollBar()->setValue(ui_->Text->verticalScrollBar()->maximum());
-    const int p = rtf::findTopic(*doc, anfrage_.marke, anfrage_.versatz);
+    // The topic is named as in the German help; the English help finds it by its own heading.
+    const int p =
+        rtf::findTopic(*doc, rtf::themaIn(wahl.sprache, anfrage_.marke), anfrage_.versatz);
     if (p < 0) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Gastrolux"), tr("Error!"),
                         QMessageBox::Ok, this);
