@@ -1,5 +1,7 @@
 #include "gastrolux/screens/start/gamestart.h"
 
+#include "gastrolux/lang/sprache.h"
+
 #include "gastrolux/model/options_texts.h"
 #include "gastrolux/model/savegame.h"
 #include "gastrolux/model/savegameplace.h"
@@ -60,9 +62,10 @@ GameStart::~GameStart() {
 
 bool GameStart::starteHilfe(bool tutorial) {
     const QString programm = hilfeProgramm(ordner_);
-    // The program and its one argument go to the system as they are: no shell
-    // ever sees them.
-    const QStringList argumente = tutorial ? QStringList{QStringLiteral("t")} : QStringList{};
+    // The program and its arguments go to the system as they are: no shell
+    // ever sees them. The help speaks the game's language, whatever the desktop's.
+    QStringList argumente = tutorial ? QStringList{QStringLiteral("t")} : QStringList{};
+    argumente << QStringLiteral("--sprache") << kuerzel(aktuelleSprache());
     if (QProcess::startDetached(programm, argumente, ordner_ + QStringLiteral("/hilfe"))) {
         return true;
     }
