@@ -10,7 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hilfe zum Gastrolux"));
+    // The program's name for the desktop and its settings, not a text on screen.
+    const QString name = QStringLiteral("Hilfe zum Gastrolux");  // notr: a name
+    QApplication::setApplicationName(name);
     const QString ordner = QCoreApplication::applicationDirPath();
     const QStringList argumente = QCoreApplication::arguments().mid(1);
     // The program lies in the game's hilfe/ folder; the translations lie beside the game.

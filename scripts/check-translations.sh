@@ -3,7 +3,7 @@
 #  (a) translations/gastrolux_en.ts is not what scripts/lupdate.sh makes of the
 #      sources today (a text was added, changed or removed without lupdate),
 #  (b) the .ts holds an unfinished, obsolete or vanished entry (of the texts
-#      in the scanned folders; every entry with --alle),
+#      of the whole file, or of the texts in the named folders),
 #  (c) a source holds a German text the player might read outside the
 #      translation system: a string literal with an umlaut, an ß or a German
 #      word, not inside tr(), translate(), QT_TR_NOOP() or QT_TRANSLATE_NOOP().
@@ -13,23 +13,18 @@
 #      <reason>" once; a single text may also stand with its file in
 #      scripts/translations-allow.txt ("path: text", one a line).
 #
-# Usage: scripts/check-translations.sh [--alle] [folder...]
-#   (b) and (c) look at gastrolux/model, gastrolux/sim and gastrolux/city by
-#   default, the folders whose texts are translated so far; --alle looks at
-#   every source of gastrolux/ and hilfe/ (tests and tools never) and at every
-#   entry of the .ts; named folders look at just those.
+# Usage: scripts/check-translations.sh [folder...]
+#   (b) and (c) look at every source of gastrolux/ and hilfe/ (tests and tools
+#   never) and at every entry of the .ts; named folders look at just those
+#   folders and at the entries whose texts come from them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ordner=(gastrolux/model gastrolux/sim gastrolux/city)
-alle=0
-if [[ "${1:-}" == "--alle" ]]; then
-    ordner=(gastrolux hilfe)
-    alle=1
-    shift
-fi
+ordner=(gastrolux hilfe)
+alle=1
 if [[ $# -gt 0 ]]; then
     ordner=("$@")
+    alle=0
 fi
 
 fehler=0
@@ -40,18 +35,17 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp "$ts" "$tmp/gastrolux_en.ts"
 lupdate=$(command -v lupdate6 || command -v /usr/lib/qt6/bin/lupdate || command -v lupdate)
-"$lupdate" -silent -locations none -no-obsolete -target-language en \
-    -extensions cpp,h,ui gastrolux hilfe -ts "$tmp/gastrolux_en.ts"
+bash scripts/lupdate.sh --ts "$tmp/gastrolux_en.ts"
 if ! cmp -s "$ts" "$tmp/gastrolux_en.ts"; then
     echo "$ts is out of date: run scripts/lupdate.sh and translate what it adds." >&2
     diff -u "$ts" "$tmp/gastrolux_en.ts" | head -40 >&2 || true
     fehler=1
 fi
 
-# (b) every entry translated, none left over: with --alle the whole file,
-# otherwise the contexts whose texts come from the scanned folders.
+# (b) every entry translated, none left over: the whole file, or with named
+# folders the contexts whose texts come from them.
 "$lupdate" -silent -locations none -no-obsolete -target-language en \
-    -extensions cpp,h,ui "${ordner[@]}" -ts "$tmp/gescannt.ts"
+    -I . -extensions cpp,h,ui "${ordner[@]}" -ts "$tmp/gescannt.ts"
 python3 - "$ts" "$tmp/gescannt.ts" "$alle" <<'PRUEFE_TS' || fehler=1
 import sys
 import xml.etree.ElementTree as ET
@@ -100,7 +94,12 @@ def erlaubt():
                 liste.add((datei.strip(), text))
     return liste
 
+# A file's name is no text, whatever words it holds ("werbung_aus.png").
+DATEINAME = re.compile(r"^[\w./%-]+\.(png|bmp|wav|rtf|txt|cty|sav|qm|ts|conf|ui)$")
+
 def deutsch(text):
+    if DATEINAME.match(text):
+        return False
     if re.search(r"[äöüÄÖÜß]", text):
         return True
     woerter = re.findall(r"[A-Za-z]+", text)

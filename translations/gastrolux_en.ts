@@ -706,6 +706,14 @@ Profit so far: %2</translation>
         <source>Sie ist kein RTF-Dokument.</source>
         <translation>It is not an RTF document.</translation>
     </message>
+    <message>
+        <source>Hier endet die Anzeige: Das Dokument ist zu lang, um es ganz zu zeigen.</source>
+        <translation>The display ends here: the document is too long to be shown in full.</translation>
+    </message>
+    <message>
+        <source>Hier endet die Anzeige: Das Dokument hat mehr als %1 Absätze.</source>
+        <translation>The display ends here: the document has more than %1 paragraphs.</translation>
+    </message>
 </context>
 <context>
     <name>HousePanel</name>

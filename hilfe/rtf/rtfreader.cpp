@@ -345,9 +345,12 @@ void Reader::readTokens(std::string_view data) {
         f.setFontItalic(true);
         cursor_.insertText(
             tooTall_
-                ? QStringLiteral("Hier endet die Anzeige: Das Dokument ist zu lang, um es ganz "
-                                 "zu zeigen.")
-                : QStringLiteral("Hier endet die Anzeige: Das Dokument hat mehr als %1 Absätze.")
+                ? QCoreApplication::translate(
+                      "Hilfedokument",
+                      "Hier endet die Anzeige: Das Dokument ist zu lang, um es ganz zu zeigen.")
+                : QCoreApplication::translate(
+                      "Hilfedokument",
+                      "Hier endet die Anzeige: Das Dokument hat mehr als %1 Absätze.")
                       .arg(QLocale(QLocale::German).toString(kMaxAbsaetze)),
             f);
     }

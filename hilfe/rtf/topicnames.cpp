@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+// notr-datei: the help documents' German headings, the keys of their English ones
+
 namespace rtf {
 
 namespace {

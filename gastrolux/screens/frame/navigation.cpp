@@ -217,7 +217,7 @@ void MainWindow::richteTastenEin() {
         }
         // A German keyboard's acute accent is a dead key; keyboards without
         // "ß" and "´" have "-" and "=" in their place.
-        if (t == u"ß") {
+        if (t == u"ß") {  // notr: the key's name on a German keyboard
             tasten << QKeySequence(Qt::Key_Minus);
         } else if (t == u"´") {
             tasten << QKeySequence(Qt::Key_Dead_Acute) << QKeySequence(Qt::Key_Equal);

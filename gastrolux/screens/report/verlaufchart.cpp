@@ -127,7 +127,8 @@ void VerlaufChart::maleTafel(QPainter& p, const VerlaufTafel& t, const QRect& r)
         return;
     }
     const double slot = double(flaeche.width()) / n;
-    const int platz = fm.horizontalAdvance(QStringLiteral("Mär")) + 10;
+    const QString breitester = QStringLiteral("Mär");  // notr: only measures the room
+    const int platz = fm.horizontalAdvance(breitester) + 10;
     int jeder = 12;
     for (const int k : {1, 2, 3, 4, 6}) {
         if (k * slot >= platz) {
