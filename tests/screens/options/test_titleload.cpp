@@ -45,21 +45,25 @@ struct Titel {
     }
 };
 
-/// Notes the waiting label's text whenever the progress bar moves.
+/// Notes the waiting label's text whenever the shown progress bar moves (a
+/// picture of the title taken before the load resizes it while hidden).
 class WarteTexte : public QObject {
 public:
-    WarteTexte(QWidget* balken, QLabel* text) : text_(text) { balken->installEventFilter(this); }
+    WarteTexte(QWidget* balken, QLabel* text) : balken_(balken), text_(text) {
+        balken->installEventFilter(this);
+    }
     QStringList werte;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize && text_) {
+        if (e->type() == QEvent::Resize && text_ && balken_ && balken_->isVisible()) {
             werte << text_->text();
         }
         return false;
     }
 
 private:
+    QPointer<QWidget> balken_;
     QPointer<QLabel> text_;
 };
 
