@@ -196,6 +196,20 @@ void MessageBox::zeige(const QString& text) {
     QPixmap sicherung;
     if (stadtAnsicht) {
         sicherung = hauptfenster_->grab(kStadtBild);
+        if (stadt_ && stadt_->isHidden()) {
+            // A rule hid the map for its own dialog and speaks before it shows
+            // the map again (the kitchen fee after the name): the still picture
+            // is the map's last picture, and goes up before the backdrop is
+            // taken, so that neither shows a black hole.
+            QPainter p(&sicherung);
+            p.drawPixmap(
+                stadt_->mapToGlobal(QPoint()) - hauptfenster_->mapToGlobal(kStadtBild.topLeft()),
+                stadt_->grab());
+            p.end();
+            standbild_->setPixmap(sicherung);
+            standbild_->raise();
+            standbild_->show();
+        }
     }
 
     // The backdrop is what the screen shows under the box: the live city view

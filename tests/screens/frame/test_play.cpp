@@ -86,11 +86,19 @@ void TestPlay::ersterMonat() {
         d->findChild<QLineEdit*>()->setText(QStringLiteral("Trattoria Luna"));
         emit knopfMit(d, QStringLiteral("OK"))->Click();
     });
+    // The map, hidden for the name dialog, stays in place as a picture behind
+    // the kitchen fee's box: around it and, darkened, under it.
+    QColor nebenDerBox;
+    QColor hinterDerBox;
     pilot.dann([&](QWidget* d) {
         foto(rahmen, QStringLiteral("06-meldung"));
+        nebenDerBox = w.grab().toImage().pixelColor(100, 150);
+        hinterDerBox = d->grab().toImage().pixelColor(10, 100);
         emit knopfMit(d, QStringLiteral("OK"))->Click();
     });
     emit hausPanel(w)->mietenKnopf()->Click();
+    QVERIFY(nebenDerBox != QColor(Qt::black));
+    QVERIFY(hinterDerBox != QColor(Qt::black));
     QCOMPARE(topBar(w)->geld()->text(), QStringLiteral("4000"));
     QCOMPARE(topBar(w)->filialName()->text(), QStringLiteral("Trattoria Luna"));
     QTest::qWait(20);
