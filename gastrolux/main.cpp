@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
         vorgabe.ganzzahlig = e.scharfePixel;
         spracheEinstellung = e.sprache;
     }
-    const gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv, vorgabe);
+    gastrolux::Anzeige anzeige = gastrolux::richteAnzeigeEin(argc, argv, vorgabe);
     QApplication app(argc, argv);
+    // The application has its own connection now.
+    anzeige.halter.reset();
     // Names the player's data folder, where an installed game keeps its savegames.
     QApplication::setApplicationName(QStringLiteral("Gastrolux"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));

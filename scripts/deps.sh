@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools designer-qt6
     libqt6opengl6-dev libgl-dev fonts-comic-neue libbenchmark-dev
     gstreamer1.0-plugins-base
+    libxcb1-dev
     xvfb xauth xdotool
     clang-tidy
     dpkg-dev file appstream desktop-file-utils man-db

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef GASTROLUX_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace gastrolux {
 
 namespace {
@@ -37,6 +41,29 @@ void pruefMeldung(QtMsgType art, const QMessageLogContext& k, const QString& tex
         std::_Exit(1);
     }
     zurueckgehalten.push_back({art, k.file, k.line, k.function, k.category, text});
+}
+
+/// A bare connection to the X server the probe talks to, so that the server
+/// keeps a client while the probe makes way for the game's application. A
+/// server without a window manager or other clients (a kiosk session, a
+/// virtual display) would otherwise reset the moment the probe leaves, and the
+/// application's connection, made during the reset, would be dropped: Qt then
+/// aborts the program before the title screen.
+std::shared_ptr<void> halteAnzeige() {
+#ifdef GASTROLUX_XCB
+    if (QGuiApplication::platformName() != u"xcb") {
+        return {};
+    }
+    // The same display the application will open: $DISPLAY.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c) != 0) {
+        xcb_disconnect(c);
+        return {};
+    }
+    return {c, [](void* v) { xcb_disconnect(static_cast<xcb_connection_t*>(v)); }};
+#else
+    return {};
+#endif
 }
 
 }  // namespace
@@ -85,6 +112,8 @@ Anzeige richteAnzeigeEin(int& argc, char** argv, const Anzeige& vorgabe) {
             systemFaktor = s->devicePixelRatio();
             geraetePixel = s->geometry().size() * systemFaktor;
         }
+        // Opened before the probe's own connection closes.
+        a.halter = halteAnzeige();
     }
     qInstallMessageHandler(vorher);
     for (const ZurueckgehalteneMeldung& m : zurueckgehalten) {

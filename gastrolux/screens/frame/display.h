@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace gastrolux {
 
 struct Anzeige {
@@ -12,6 +14,9 @@ struct Anzeige {
     bool ganzzahlig = false;  ///< --sharp-pixels: only whole factors, every game pixel a square
     double faktor = 1.0;      ///< scale factor of the full-screen layout
     bool zuKlein = false;     ///< the screen cannot hold 800 x 600 pixels
+    /// A connection of the game's own that holds the display from the probe
+    /// until the game's application has its own; drop it once that exists.
+    std::shared_ptr<void> halter;
 };
 
 /// The largest factor by which 800 x 600 fits into `bildschirm` (device pixels):
@@ -24,7 +29,9 @@ double anzeigeFaktor(QSize bildschirm, bool ganzzahlig);
 /// that the game fills the screen. `vorgabe` holds the player's choice of window
 /// and sharp pixels; the switches --window and --sharp-pixels switch either on
 /// for this run. Without a usable display it prints one line saying so and ends
-/// the program.
+/// the program. On X11 the result holds the display (`halter`) until the caller
+/// has created its application: an X server that loses its last client resets
+/// itself and drops the connections that arrive meanwhile.
 Anzeige richteAnzeigeEin(int& argc, char** argv, const Anzeige& vorgabe = {});
 
 /// The line printed when no display can be reached.

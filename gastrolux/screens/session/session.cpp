@@ -127,6 +127,11 @@ void Session::stadtZeigen() {
 }
 
 void Session::beenden() {
+    // The program ends without running a destructor, threads and all: an
+    // autosave still on its way to the disk is finished first (one write at
+    // most, a matter of milliseconds), so the savegame and its history end up
+    // complete and from the same month, never one without the other.
+    autosave_->abwarten();
     if (beenden_) {
         beenden_();
     }

@@ -94,6 +94,7 @@ public:
 
     /// What "end the program at once" does (tests replace it).
     void setBeendenAktion(std::function<void()> aktion) { beenden_ = std::move(aktion); }
+    /// Ends the program once an autosave under way is on the disk.
     void beenden();
 
 signals:

@@ -1,10 +1,13 @@
 // How the game meets the player's screen: the scale factor for a screen size,
-// and a start without any display.
+// a start without any display, and a start on a bare X server.
 #include "gastrolux/screens/frame/display.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gastrolux;
@@ -17,6 +20,7 @@ private slots:
     void faktorFuelltDieHoehe();
     void ohneBildschirmEineDeutscheZeile();
     void erstesBildDesTitelsWirdGemeldet();
+    void startAufEinemLeerenXServer();
 };
 
 void TestDisplay::faktorFuelltDieHoehe_data() {
@@ -74,6 +78,54 @@ void TestDisplay::erstesBildDesTitelsWirdGemeldet() {
     const QRegularExpression zeile(QStringLiteral("^first paint: \\d+\\.\\d ms$"),
                                    QRegularExpression::MultilineOption);
     QVERIFY2(zeile.match(fehler).hasMatch(), qPrintable(fehler));
+}
+
+void TestDisplay::startAufEinemLeerenXServer() {
+    // An X server whose last client leaves resets itself and drops the
+    // connections that come in meanwhile; this one ends instead, so a start
+    // that leaves the server without a client for a moment fails every time,
+    // not once in a while.
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        QSKIP("needs Xvfb");
+    }
+    QProcess server;
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-terminate"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1024x768x24")});
+    QVERIFY2(server.waitForStarted(10000), qPrintable(server.errorString()));
+    const auto aufraeumen = qScopeGuard([&server] {
+        server.kill();
+        server.waitForFinished();
+    });
+    // The server writes its display number once it accepts clients.
+    QByteArray nummer;
+    while (!nummer.contains('\n') && server.waitForReadyRead(10000)) {
+        nummer += server.readAllStandardOutput();
+    }
+    bool zahl = false;
+    nummer.trimmed().toInt(&zahl);
+    QVERIFY2(zahl, nummer.constData());
+
+    QTemporaryDir einstellungen;
+    QProcess spiel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen.path());
+    env.insert(QStringLiteral("GASTROLUX_FIRST_PAINT"), QStringLiteral("exit"));
+    env.insert(QStringLiteral("GASTROLUX_STUMM"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    spiel.setProcessEnvironment(env);
+    spiel.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Gastrolux"), {});
+    QVERIFY2(spiel.waitForFinished(60000), qPrintable(spiel.errorString()));
+    const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+    QVERIFY2(spiel.exitStatus() == QProcess::NormalExit, qPrintable(fehler));  // no abort
+    QVERIFY2(spiel.exitCode() == 0, qPrintable(fehler));
+    QVERIFY2(fehler.contains(QStringLiteral("first paint: ")), qPrintable(fehler));
 }
 
 QTEST_GUILESS_MAIN(TestDisplay)

@@ -1,10 +1,12 @@
 // The game saving itself after each month end, through the real main window:
 // "Autosave" after the first month, the month before kept as "Autosave
 // (vorher)" and loaded back from the load dialog, nothing when the player
-// switched it off, and a folder it cannot write to reported in the status line
-// while play goes on.
+// switched it off, a folder it cannot write to reported in the status line
+// while play goes on, and a quit right after a month end that waits for the
+// write under way.
 #include "gastrolux/model/oserror.h"
 #include "gastrolux/model/savegame.h"
+#include "gastrolux/model/verlaufdatei.h"
 #include "gastrolux/screens/common/settings.h"
 #include "gastrolux/screens/options/loaddialog.h"
 #include "gastrolux/screens/options/optionsscreen.h"
@@ -48,6 +50,7 @@ private slots:
     void abgeschaltetBleibtDerOrdnerLeer();
     void fehlerInDerStatuszeile_data();
     void fehlerInDerStatuszeile();
+    void beendenGleichNachDemMonatsende();
 };
 
 void TestAutosave::jedesMonatsendeSpeichert() {
@@ -153,6 +156,33 @@ void TestAutosave::fehlerInDerStatuszeile() {
         QCOMPARE(alles(ordner), QStringList{});
         ::chmod(QFile::encodeName(ordner).constData(), 0755);
     }
+}
+
+void TestAutosave::beendenGleichNachDemMonatsende() {
+    // The program ends without destructors, its writer thread with it: a
+    // quit the moment the report is closed must not cut the autosave short.
+    SpielMitFiliale spiel;
+    GameState& s = *spiel.s;
+    spiel.monat();
+    const QByteArray erster = kodiert(s);
+    QStringList amEnde;
+    QByteArray autosaveAmEnde;
+    QByteArray verlaufAmEnde;
+    spiel.sitzung->setBeendenAktion([&] {
+        amEnde = alles(spiel.sitzung->spielstandOrdner());
+        autosaveAmEnde = lies(spiel.datei(savegame::autosaveName()));
+        verlaufAmEnde =
+            lies(spiel.sitzung->spielstandOrdner() + QStringLiteral("/Autosave.verlauf"));
+        ++spiel.beendet;
+    });
+    monatsende(spiel);  // the second month's autosave is on its way
+    spiel.sitzung->beenden();
+    QCOMPARE(spiel.beendet, 1);
+    QCOMPARE(amEnde, (QStringList{"Autosave (vorher).sav", "Autosave (vorher).verlauf",
+                                  "Autosave.sav", "Autosave.verlauf"}));
+    QCOMPARE(autosaveAmEnde, kodiert(s));
+    QVERIFY(autosaveAmEnde != erster);
+    QCOMPARE(verlaufAmEnde, verlauf::kodiere(s.verlauf));
 }
 
 QTEST_MAIN(TestAutosave)
