@@ -87,8 +87,6 @@ private slots:
     void themenLandenAufIhrerUeberschrift_data();
     void themenLandenAufIhrerUeberschrift();
     void tutorial();
-    void englischeThemenLandenAufIhrerUeberschrift_data();
-    void englischeThemenLandenAufIhrerUeberschrift();
     void englischeDokumenteGliedernSichWieDieDeutschen_data();
     void englischeDokumenteGliedernSichWieDieDeutschen();
     void dokumentInDerGezeigtenSprache_data();
@@ -124,21 +122,30 @@ void TestDokumente::suche() {
 }
 
 void TestDokumente::themenLandenAufIhrerUeberschrift_data() {
+    // The view table's German search texts and offsets, with the German and
+    // the English heading each must find (written out here, so that a wrong
+    // entry of the English list shows).
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QString>("ueberschrift");
-    QTest::newRow("Stadt") << u"Stadtübersicht"_qs << -1 << u"Stadtübersicht"_qs;
-    QTest::newRow("Speisekarte") << u"Speisekarte\r\n"_qs << -5 << u"Speisekarte"_qs;
-    QTest::newRow("Arbeitsmarkt") << u"Arbeitsmarkt"_qs << -1 << u"Arbeitsmarkt"_qs;
-    QTest::newRow("Angestellte") << u"Personalübersicht"_qs << -1 << u"Personalübersicht"_qs;
-    QTest::newRow("Einrichtung") << u"Einrichtung"_qs << -1 << u"Einrichtung"_qs;
-    QTest::newRow("Lagerzuteilung") << u"Lager einrichten\r\n"_qs << -1 << u"Lager einrichten"_qs;
-    QTest::newRow("Trends") << u"Trends"_qs << -1 << u"Trends"_qs;
+    QTest::addColumn<QString>("englisch");
+    QTest::newRow("Stadt") << u"Stadtübersicht"_qs << -1 << u"Stadtübersicht"_qs
+                           << u"City overview"_qs;
+    QTest::newRow("Speisekarte") << u"Speisekarte\r\n"_qs << -5 << u"Speisekarte"_qs << u"Menu"_qs;
+    QTest::newRow("Arbeitsmarkt") << u"Arbeitsmarkt"_qs << -1 << u"Arbeitsmarkt"_qs
+                                  << u"Job market"_qs;
+    QTest::newRow("Angestellte") << u"Personalübersicht"_qs << -1 << u"Personalübersicht"_qs
+                                 << u"Staff overview"_qs;
+    QTest::newRow("Einrichtung") << u"Einrichtung"_qs << -1 << u"Einrichtung"_qs
+                                 << u"Furnishing"_qs;
+    QTest::newRow("Lagerzuteilung")
+        << u"Lager einrichten\r\n"_qs << -1 << u"Lager einrichten"_qs << u"Warehouses"_qs;
+    QTest::newRow("Trends") << u"Trends"_qs << -1 << u"Trends"_qs << u"Trends"_qs;
     QTest::newRow("Filialenübersicht")
-        << u"Restaurantübersicht"_qs << -1 << u"Restaurantübersicht"_qs;
-    QTest::newRow("Werbung") << u"Werbung"_qs << -1 << u"Werbung"_qs;
-    QTest::newRow("Bank/Aktien") << u"Bank"_qs << -1 << u"Bank"_qs;
-    QTest::newRow("Optionen") << u"Optionen"_qs << -1 << u"Optionen"_qs;
+        << u"Restaurantübersicht"_qs << -1 << u"Restaurantübersicht"_qs << u"Branch overview"_qs;
+    QTest::newRow("Werbung") << u"Werbung"_qs << -1 << u"Werbung"_qs << u"Advertising"_qs;
+    QTest::newRow("Bank/Aktien") << u"Bank"_qs << -1 << u"Bank"_qs << u"Bank"_qs;
+    QTest::newRow("Optionen") << u"Optionen"_qs << -1 << u"Optionen"_qs << u"Options"_qs;
 }
 
 void TestDokumente::themenLandenAufIhrerUeberschrift() {
@@ -160,6 +167,14 @@ void TestDokumente::themenLandenAufIhrerUeberschrift() {
     c.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
     QVERIFY(c.charFormat().fontPointSize() >= 13);
+
+    // The same jump in the English help, through the English search text;
+    // the German help keeps the German one.
+    QFETCH(QString, englisch);
+    QTextDocument en;
+    QVERIFY(rtf::read(dokument("hilfe_en.rtf"), en));
+    QCOMPARE(gelandetAuf(en, rtf::themaIn(gastrolux::Sprache::Englisch, text), offset), englisch);
+    QCOMPARE(rtf::themaIn(gastrolux::Sprache::Deutsch, text), text);
 }
 
 void TestDokumente::tutorial() {
@@ -167,38 +182,6 @@ void TestDokumente::tutorial() {
     QVERIFY(rtf::read(dokument("tutorial.rtf"), doc));
     QCOMPARE(doc.begin().text(), u"Gastrolux-Tutorial"_qs);
     QVERIFY(doc.toPlainText().contains(u"Monat beenden"_qs));
-}
-
-void TestDokumente::englischeThemenLandenAufIhrerUeberschrift_data() {
-    // The German search texts of the view table and the offsets it adds, with
-    // the English heading each must find (written out here, so that a wrong
-    // entry of the English list shows).
-    QTest::addColumn<QString>("deutsch");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QString>("ueberschrift");
-    QTest::newRow("Stadt") << u"Stadtübersicht"_qs << -1 << u"City overview"_qs;
-    QTest::newRow("Arbeitsmarkt") << u"Arbeitsmarkt"_qs << -1 << u"Job market"_qs;
-    QTest::newRow("Angestellte") << u"Personalübersicht"_qs << -1 << u"Staff overview"_qs;
-    QTest::newRow("Einrichtung") << u"Einrichtung"_qs << -1 << u"Furnishing"_qs;
-    QTest::newRow("Speisekarte") << u"Speisekarte\r\n"_qs << -5 << u"Menu"_qs;
-    QTest::newRow("Lagerzuteilung") << u"Lager einrichten\r\n"_qs << -1 << u"Warehouses"_qs;
-    QTest::newRow("Trends") << u"Trends"_qs << -1 << u"Trends"_qs;
-    QTest::newRow("Filialenübersicht") << u"Restaurantübersicht"_qs << -1 << u"Branch overview"_qs;
-    QTest::newRow("Werbung") << u"Werbung"_qs << -1 << u"Advertising"_qs;
-    QTest::newRow("Bank/Aktien") << u"Bank"_qs << -1 << u"Bank"_qs;
-    QTest::newRow("Optionen") << u"Optionen"_qs << -1 << u"Options"_qs;
-}
-
-void TestDokumente::englischeThemenLandenAufIhrerUeberschrift() {
-    QFETCH(QString, deutsch);
-    QFETCH(int, offset);
-    QFETCH(QString, ueberschrift);
-    QTextDocument en;
-    QVERIFY(rtf::read(dokument("hilfe_en.rtf"), en));
-    QCOMPARE(gelandetAuf(en, rtf::themaIn(gastrolux::Sprache::Englisch, deutsch), offset),
-             ueberschrift);
-    // The German help keeps the German search text.
-    QCOMPARE(rtf::themaIn(gastrolux::Sprache::Deutsch, deutsch), deutsch);
 }
 
 void TestDokumente::englischeDokumenteGliedernSichWieDieDeutschen_data() {

@@ -16,14 +16,12 @@
 #include "gastrolux/screens/start/gamestart.h"
 #include "gastrolux/screens/title/creditsscreen.h"
 #include "gastrolux/screens/title/titlescreen.h"
+#include "screens/business/englishcheck.h"
 #include "screens/businesstest.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
 
 #include <array>
 
@@ -32,94 +30,28 @@ using namespace gastrolux::test;
 
 namespace {
 
-/// The commonest German words of the game's screens. English never uses them
-/// as whole words ("Personal", "Trends" and "Tutorial" are English too, so
-/// they are not here).
-const QRegularExpression kDeutsch(
-    QStringLiteral(
-        "(?<!\\p{L})(und|der|die|das|mit|für|nicht|Sie|ist|wird|bitte|Filiale|Filialen|kaufen|"
-        "mieten|Monat|beenden|Kredit|Kredite|zurück|weiter|Spiel|Spielstand|speichern|laden|"
-        "Einstellungen|Hilfe|Abbrechen|Schließen|Meldung|Meldungen|Geld|Gäste|Zufriedenheit|"
-        "Einnahmen|Lager|Werbung|Speisekarte|Möbel|Optionen|Willkommen|Stadtübersicht|"
-        "Impressum|Sprache)(?!\\p{L})"),
-    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-
-/// Where German is still expected in this branch because others translate it:
-/// "place" for a whole place of the walk, "place/object" for one widget in it.
-/// The views' screens and side panels and the rules' texts (the view titles,
-/// the messages, the report's and the end screen's lines, the savegame's
-/// details) are translated beside this walk; once they are, this list is
-/// empty and every German word found fails.
-const QStringList kNochFremd{};
-
-/// Every text a player reads in `w` and its visible children: labels, buttons,
-/// image buttons, list and box entries, the window's title. What the player
-/// types (text fields) and the help documents are left out.
-QList<std::pair<QWidget*, QString>> texte(QWidget* w) {
-    QList<std::pair<QWidget*, QString>> l;
-    QList<QWidget*> alle{w};
-    alle += w->findChildren<QWidget*>();
-    for (QWidget* t : alle) {
-        if (t != w && !t->isVisibleTo(w)) {
-            continue;
-        }
-        if (t->isWindow() && !t->windowTitle().isEmpty()) {
-            l.append({t, t->windowTitle()});
-        }
-        if (auto* label = qobject_cast<QLabel*>(t)) {
-            const bool reich =
-                label->textFormat() == Qt::RichText ||
-                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-            l.append({t, reich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                               : label->text()});
-        } else if (auto* knopf = qobject_cast<QAbstractButton*>(t)) {
-            l.append({t, knopf->text()});
-        } else if (auto* bild = qobject_cast<Glanzknopf::pmbutton*>(t)) {
-            l.append({t, bild->Caption()});
-        } else if (auto* liste = qobject_cast<QListWidget*>(t)) {
-            for (int i = 0; i < liste->count(); ++i) {
-                l.append({t, liste->item(i)->text()});
-            }
-        } else if (auto* box = qobject_cast<QComboBox*>(t)) {
-            for (int i = 0; i < box->count(); ++i) {
-                l.append({t, box->itemText(i)});
-            }
-        }
-    }
-    return l;
-}
-
-/// Collects what the walk finds: German that is ours to translate fails the
-/// test, German of a place in kNochFremd is listed only.
+/// Collects what the walk finds: every German word on a text of ours fails the test.
 struct Suche {
     QStringList fehler;
-    QStringList fremd;
     QStringList orte;
 
-    /// The texts of `w` at the walk's place `ort`; a part of it that is a
-    /// place of its own (the top bar, the status line) is named so.
-    void pruefe(const QString& ort, QWidget* w, const QList<std::pair<QWidget*, QString>>& teile) {
+    /// The texts `teile` at the walk's place `ort`.
+    void pruefe(const QString& ort, const QList<std::pair<QWidget*, QString>>& teile) {
         orte << ort;
         for (const auto& [t, text] : teile) {
-            const QRegularExpressionMatch m = kDeutsch.match(text);
-            if (!m.hasMatch()) {
+            const QStringList deutsch = deutschIn(text);
+            if (deutsch.isEmpty()) {
                 continue;
             }
             const QString name = t->objectName().isEmpty()
                                      ? QString::fromLatin1(t->metaObject()->className())
                                      : t->objectName();
-            const QString fund = ort + QLatin1Char('/') + name + QStringLiteral(": \"") +
-                                 text.left(80) + QStringLiteral("\" (") + m.captured(1) +
-                                 QLatin1Char(')');
-            if (kNochFremd.contains(ort) || kNochFremd.contains(ort + QLatin1Char('/') + name)) {
-                fremd << fund;
-            } else {
-                fehler << fund;
-            }
+            fehler << ort + QLatin1Char('/') + name + QStringLiteral(": \"") + text.left(80) +
+                          QStringLiteral("\" (") + deutsch.join(QStringLiteral(", ")) +
+                          QLatin1Char(')');
         }
-        Q_UNUSED(w);
     }
-    void pruefe(const QString& ort, QWidget* w) { pruefe(ort, w, texte(w)); }
+    void pruefe(const QString& ort, QWidget* w) { pruefe(ort, sichtbareTexte(w)); }
     void text(const QString& ort, const QString& text) {
         QLabel l(text);
         pruefe(ort, &l);
@@ -153,7 +85,7 @@ void rahmen(Suche& suche, MainWindow& w) {
 void inhalt(Suche& suche, MainWindow& w, const QString& ort) {
     QList<std::pair<QWidget*, QString>> teile;
     QList<std::pair<QWidget*, QString>> stadtPanels;
-    for (const auto& paar : texte(&w)) {
+    for (const auto& paar : sichtbareTexte(&w)) {
         QWidget* t = paar.first;
         if (t == status(w) || topBar(w)->isAncestorOf(t) || t == &w) {
             continue;
@@ -164,8 +96,8 @@ void inhalt(Suche& suche, MainWindow& w, const QString& ort) {
             teile << paar;
         }
     }
-    suche.pruefe(ort, &w, teile);
-    suche.pruefe(QStringLiteral("Seitenleiste Stadt"), &w, stadtPanels);
+    suche.pruefe(ort, teile);
+    suche.pruefe(QStringLiteral("Seitenleiste Stadt"), stadtPanels);
 }
 
 /// What the charts draw: titles, legends, axes, months and the notice.
@@ -204,7 +136,7 @@ private slots:
     void laufendesSpiel();
 
 private:
-    /// Lists what was found and fails on German that is ours.
+    /// Fails with every German text found.
     static void bericht(const Suche& suche);
 };
 
@@ -220,9 +152,6 @@ void TestEnglish::cleanupTestCase() {
 }
 
 void TestEnglish::bericht(const Suche& suche) {
-    for (const QString& f : suche.fremd) {
-        qInfo("still German, translated elsewhere: %s", qPrintable(f));
-    }
     QVERIFY2(suche.fehler.isEmpty(), qPrintable(suche.fehler.join(QLatin1Char('\n'))));
 }
 
@@ -338,7 +267,7 @@ void TestEnglish::laufendesSpiel() {
                 foto(&w, QStringLiteral("en_verlauf"));
                 suche.pruefe(QStringLiteral("Verlauf"), d);
                 auto* chart = teil<VerlaufChart>(*d);
-                suche.pruefe(QStringLiteral("Verlauf"), chart, gemalteTexte(chart));
+                suche.pruefe(QStringLiteral("Verlauf"), gemalteTexte(chart));
                 emit knopf(d, "Schliessen")->Click();
             })
             .dann([&](QWidget* d) { emit knopf(d, "Schliessen")->Click(); });

@@ -1,5 +1,5 @@
-// The business screens in English: a game built while the English translation
-// is installed, and the German words that must no longer show on its screens.
+// The screens in English: a game built while the English translation is
+// installed, and the German words that must no longer show on its screens.
 #pragma once
 
 #include "gastrolux/lang/sprache.h"
@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QWidget>
+
+#include <utility>
 
 namespace gastrolux::test {
 
@@ -28,16 +31,27 @@ struct AufEnglisch {
     bool geladen = false;
 };
 
-/// Common words of the game's German screens; none of them is English.
+/// Common words of the game's German screens; none of them is English ("Trends"
+/// and "Tutorial" are English too, so they are not here).
 inline const QStringList& deutscheWoerter() {
     static const QStringList w = {
         QStringLiteral("und"),        QStringLiteral("der"),
         QStringLiteral("die"),        QStringLiteral("das"),
         QStringLiteral("Sie"),        QStringLiteral("mit"),
-        QStringLiteral("für"),        QStringLiteral("Haus"),
+        QStringLiteral("für"),        QStringLiteral("nicht"),
+        QStringLiteral("ist"),        QStringLiteral("wird"),
+        QStringLiteral("bitte"),      QStringLiteral("Haus"),
         QStringLiteral("Filiale"),    QStringLiteral("kaufen"),
         QStringLiteral("mieten"),     QStringLiteral("Monat"),
-        QStringLiteral("Kredit"),     QStringLiteral("zurück"),
+        QStringLiteral("beenden"),    QStringLiteral("Kredit"),
+        QStringLiteral("zurück"),     QStringLiteral("weiter"),
+        QStringLiteral("Spiel"),      QStringLiteral("speichern"),
+        QStringLiteral("laden"),      QStringLiteral("Einstellungen"),
+        QStringLiteral("Hilfe"),      QStringLiteral("Schließen"),
+        QStringLiteral("Meldung"),    QStringLiteral("Einnahmen"),
+        QStringLiteral("Möbel"),      QStringLiteral("Optionen"),
+        QStringLiteral("Willkommen"), QStringLiteral("Stadtübersicht"),
+        QStringLiteral("Impressum"),  QStringLiteral("Sprache"),
         QStringLiteral("Preis"),      QStringLiteral("Speisekarte"),
         QStringLiteral("Personal"),   QStringLiteral("Einrichtung"),
         QStringLiteral("Werbung"),    QStringLiteral("Lager"),
@@ -82,18 +96,56 @@ inline QStringList deutschIn(const QString& text) {
     return gefunden;
 }
 
-/// What the player reads inside the shown widget `w` and finds German: one
-/// line "control: text" per visible label, button, image button, list or box
-/// entry with a German word. Controls named in `ausser`, and what lies inside
-/// them, are left out: the rules or the savegame fill them (names the player
-/// typed, recipes, people, the rules' own texts).
-inline QStringList deutscheTexte(QWidget* w, const QStringList& ausser = {}) {
-    QStringList funde;
-    const auto pruefe = [&](const QObject* o, const QString& text) {
-        if (!deutschIn(text).isEmpty()) {
-            funde << o->objectName() + QStringLiteral(": ") + text;
+/// Every text a player reads in `w` and its visible children, with the widget
+/// that shows it: window titles, labels (rich text as plain text), buttons,
+/// image buttons, list and box entries, tooltips. What the player types (text
+/// fields) and documents are left out.
+inline QList<std::pair<QWidget*, QString>> sichtbareTexte(QWidget* w) {
+    QList<std::pair<QWidget*, QString>> l;
+    QList<QWidget*> teile = w->findChildren<QWidget*>();
+    teile.prepend(w);
+    for (QWidget* t : teile) {
+        if (t != w && !t->isVisibleTo(w)) {
+            continue;
         }
-    };
+        if (t->isWindow() && !t->windowTitle().isEmpty()) {
+            l.append({t, t->windowTitle()});
+        }
+        if (auto* label = qobject_cast<QLabel*>(t)) {
+            const bool reich =
+                label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            l.append({t, reich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                               : label->text()});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(t)) {
+            l.append({t, b->text()});
+        } else if (auto* p = qobject_cast<Glanzknopf::pmbutton*>(t)) {
+            l.append({t, p->Caption()});
+        } else if (auto* liste = qobject_cast<QListWidget*>(t)) {
+            for (int i = 0; i < liste->count(); ++i) {
+                l.append({t, liste->item(i)->text()});
+            }
+        } else if (auto* box = qobject_cast<QComboBox*>(t)) {
+            for (int i = 0; i < box->count(); ++i) {
+                l.append({t, box->itemText(i)});
+            }
+        }
+        if (!t->toolTip().isEmpty()) {
+            l.append({t, t->toolTip()});
+        }
+    }
+    return l;
+}
+
+/// What the player reads inside the shown widget `w` and finds German: one
+/// line "control: text" per text with a German word. Controls named in
+/// `ausser`, and what lies inside them, are left out: the rules or the
+/// savegame fill them (names the player typed, recipes, people, the rules' own
+/// texts).
+inline QStringList deutscheTexte(QWidget* w, const QStringList& ausser = {}) {
+    if (!w->isVisible()) {
+        return {};
+    }
     const auto ausgenommen = [&](const QWidget* t) {
         for (; t != nullptr && t != w; t = t->parentWidget()) {
             if (ausser.contains(t->objectName())) {
@@ -102,29 +154,10 @@ inline QStringList deutscheTexte(QWidget* w, const QStringList& ausser = {}) {
         }
         return false;
     };
-    QList<QWidget*> teile = w->findChildren<QWidget*>();
-    teile.prepend(w);
-    for (QWidget* t : teile) {
-        if (!t->isVisible() || ausgenommen(t)) {
-            continue;
-        }
-        if (auto* l = qobject_cast<QLabel*>(t)) {
-            pruefe(l, l->text());
-        } else if (auto* b = qobject_cast<QAbstractButton*>(t)) {
-            pruefe(b, b->text());
-        } else if (auto* p = qobject_cast<Glanzknopf::pmbutton*>(t)) {
-            pruefe(p, p->Caption());
-        } else if (auto* liste = qobject_cast<QListWidget*>(t)) {
-            for (int i = 0; i < liste->count(); ++i) {
-                pruefe(liste, liste->item(i)->text());
-            }
-        } else if (auto* box = qobject_cast<QComboBox*>(t)) {
-            for (int i = 0; i < box->count(); ++i) {
-                pruefe(box, box->itemText(i));
-            }
-        }
-        if (!t->toolTip().isEmpty()) {
-            pruefe(t, t->toolTip());
+    QStringList funde;
+    for (const auto& [t, text] : sichtbareTexte(w)) {
+        if (!ausgenommen(t) && !deutschIn(text).isEmpty()) {
+            funde << t->objectName() + QStringLiteral(": ") + text;
         }
     }
     return funde;
