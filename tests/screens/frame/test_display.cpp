@@ -12,6 +12,33 @@
 
 using namespace gastrolux;
 
+namespace {
+
+/// How a start of the real program ended.
+struct Lauf {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString fehler;  ///< what it wrote to stderr
+};
+
+/// Starts the real program in `env`, asked to end right after the title's
+/// first paint (and to say when it was), and waits for it.
+Lauf starteBisZumTitel(QProcessEnvironment env) {
+    env.insert(QStringLiteral("GASTROLUX_FIRST_PAINT"), QStringLiteral("exit"));
+    env.insert(QStringLiteral("GASTROLUX_STUMM"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess spiel;
+    spiel.setProcessEnvironment(env);
+    spiel.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Gastrolux"), {});
+    if (!spiel.waitForFinished(60000)) {
+        return {QProcess::CrashExit, -1, spiel.errorString()};
+    }
+    return {spiel.exitStatus(), spiel.exitCode(),
+            QString::fromLocal8Bit(spiel.readAllStandardError())};
+}
+
+}  // namespace
+
 class TestDisplay : public QObject {
     Q_OBJECT
 
@@ -61,23 +88,14 @@ void TestDisplay::ohneBildschirmEineDeutscheZeile() {
 }
 
 void TestDisplay::erstesBildDesTitelsWirdGemeldet() {
-    // The real program, asked for the time of its first title paint and to
-    // end right after it.
-    QProcess spiel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("GASTROLUX_FIRST_PAINT"), QStringLiteral("exit"));
-    env.insert(QStringLiteral("GASTROLUX_STUMM"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    spiel.setProcessEnvironment(env);
-    spiel.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Gastrolux"), {});
-    QVERIFY2(spiel.waitForFinished(60000), qPrintable(spiel.errorString()));
-    QCOMPARE(spiel.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(spiel.exitCode(), 0);
-    const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+    const Lauf lauf = starteBisZumTitel(env);
+    QCOMPARE(lauf.status, QProcess::NormalExit);
+    QCOMPARE(lauf.code, 0);
     const QRegularExpression zeile(QStringLiteral("^first paint: \\d+\\.\\d ms$"),
                                    QRegularExpression::MultilineOption);
-    QVERIFY2(zeile.match(fehler).hasMatch(), qPrintable(fehler));
+    QVERIFY2(zeile.match(lauf.fehler).hasMatch(), qPrintable(lauf.fehler));
 }
 
 void TestDisplay::startAufEinemLeerenXServer() {
@@ -109,23 +127,16 @@ void TestDisplay::startAufEinemLeerenXServer() {
     QVERIFY2(zahl, nummer.constData());
 
     QTemporaryDir einstellungen;
-    QProcess spiel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(nummer.trimmed()));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen.path());
-    env.insert(QStringLiteral("GASTROLUX_FIRST_PAINT"), QStringLiteral("exit"));
-    env.insert(QStringLiteral("GASTROLUX_STUMM"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    spiel.setProcessEnvironment(env);
-    spiel.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Gastrolux"), {});
-    QVERIFY2(spiel.waitForFinished(60000), qPrintable(spiel.errorString()));
-    const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
-    QVERIFY2(spiel.exitStatus() == QProcess::NormalExit, qPrintable(fehler));  // no abort
-    QVERIFY2(spiel.exitCode() == 0, qPrintable(fehler));
-    QVERIFY2(fehler.contains(QStringLiteral("first paint: ")), qPrintable(fehler));
+    const Lauf lauf = starteBisZumTitel(env);
+    QVERIFY2(lauf.status == QProcess::NormalExit, qPrintable(lauf.fehler));  // no abort
+    QVERIFY2(lauf.code == 0, qPrintable(lauf.fehler));
+    QVERIFY2(lauf.fehler.contains(QStringLiteral("first paint: ")), qPrintable(lauf.fehler));
 }
 
 QTEST_GUILESS_MAIN(TestDisplay)
